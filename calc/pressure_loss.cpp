@@ -1,0 +1,67 @@
+#include "calc/pressure_loss.h"
+
+#include <cmath>
+
+#include "runtime/number_reader.h"
+#include "runtime/power.h"
+#include "runtime/runtime_error.h"
+#include "runtime/single.h"
+
+namespace calc {
+namespace {
+
+constexpr float kSecondsPerMinute = 60.0f;
+constexpr double kFlowExponent = 1.85;
+constexpr double kCoefficient = 1.6;  // times 10 to the 8th
+constexpr double kDiameterExponent = 5.0;
+
+// The floating-point status test made after each stage of the formula: an
+// infinity is an overflow, a NaN an invalid operation.
+void CheckStatus(double value) {
+  if (std::isnan(value)) throw runtime::RuntimeError(runtime::ErrorCode::InvalidArgument);
+  if (std::isinf(value)) throw runtime::RuntimeError(runtime::ErrorCode::Overflow);
+}
+
+float ReadSingle(std::string_view text) { return runtime::ToSingle(runtime::ReadNumber(text)); }
+
+}  // namespace
+
+void StoreInputs(CalculationState& state, const EntryTexts& texts) {
+  state.FreeAirFlow = ReadSingle(texts.free_air_flow);
+  state.PipeLength = ReadSingle(texts.pipe_length);
+  state.InnerDiameter = ReadSingle(texts.inner_diameter);
+  state.InletPressure = ReadSingle(texts.inlet_pressure);
+}
+
+void EvaluatePressureLoss(CalculationState& state) {
+  // Negative zero compares equal to zero here too.
+  if (state.InnerDiameter == 0.0f || state.InletPressure == 0.0f) {
+    state.PressureLoss = 0.0f;
+    return;
+  }
+
+  // m³/min to m³/s; the quotient is carried in double precision.
+  const double q = static_cast<double>(state.FreeAirFlow) / static_cast<double>(kSecondsPerMinute);
+  CheckStatus(q);
+
+  const double a = runtime::Power(q, kFlowExponent);
+  const double n = runtime::Power(10.0, 8.0) * kCoefficient * a * static_cast<double>(state.PipeLength);
+  CheckStatus(n);
+
+  const double m = runtime::Power(static_cast<double>(state.InnerDiameter), kDiameterExponent) *
+                   static_cast<double>(state.InletPressure);
+  if (m == 0.0) {
+    throw runtime::RuntimeError(n == 0.0 ? runtime::ErrorCode::InvalidArgument
+                                         : runtime::ErrorCode::DivisionByZero);
+  }
+  const double loss = n / m;
+  CheckStatus(loss);
+  state.PressureLoss = runtime::ToSingle(loss);
+}
+
+void CalculatePressureLoss(CalculationState& state, const EntryTexts& texts) {
+  StoreInputs(state, texts);
+  EvaluatePressureLoss(state);
+}
+
+}  // namespace calc

@@ -1,0 +1,16 @@
+#include "runtime/single.h"
+
+#include <cmath>
+
+#include "runtime/runtime_error.h"
+
+namespace runtime {
+
+float ToSingle(double value) {
+  if (std::isnan(value)) throw RuntimeError(ErrorCode::InvalidArgument);
+  const float single = static_cast<float>(value);
+  if (std::isinf(single)) throw RuntimeError(ErrorCode::Overflow);
+  return single;
+}
+
+}  // namespace runtime

@@ -1,0 +1,59 @@
+#include "runtime/power.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "runtime/runtime_error.h"
+
+namespace {
+
+struct PowerCase {
+  double x;
+  double y;
+  double expected;
+};
+
+class PowerTest : public testing::TestWithParam<PowerCase> {};
+
+TEST_P(PowerTest, GivesThePower) {
+  const PowerCase& c = GetParam();
+  EXPECT_EQ(runtime::Power(c.x, c.y), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, PowerTest,
+                         testing::Values(PowerCase{10.0, 8.0, 1e8}, PowerCase{2.0, 5.0, 32.0},
+                                         PowerCase{-2.0, 5.0, -32.0}, PowerCase{-53.0, 5.0, -418195493.0},
+                                         PowerCase{-8.0, 2.0, 64.0}, PowerCase{0.0, 1.85, 0.0},
+                                         PowerCase{-0.0, 1.85, 0.0}, PowerCase{4.0, 0.5, 2.0},
+                                         PowerCase{0.0, 0.0, 1.0}));
+
+struct PowerErrorCase {
+  double x;
+  double y;
+  runtime::ErrorCode code;
+};
+
+class PowerErrorTest : public testing::TestWithParam<PowerErrorCase> {};
+
+TEST_P(PowerErrorTest, RaisesItsError) {
+  const PowerErrorCase& c = GetParam();
+  try {
+    runtime::Power(c.x, c.y);
+    FAIL() << c.x << " ^ " << c.y << " raised nothing";
+  } catch (const runtime::RuntimeError& error) {
+    EXPECT_EQ(error.code(), c.code);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, PowerErrorTest,
+    testing::Values(PowerErrorCase{-5.0 / 60.0, 1.85, runtime::ErrorCode::InvalidArgument},
+                    PowerErrorCase{-2.0, 0.5, runtime::ErrorCode::InvalidArgument},
+                    PowerErrorCase{-1e-300, 1.85, runtime::ErrorCode::InvalidArgument},
+                    PowerErrorCase{0.0, -1.0, runtime::ErrorCode::DivisionByZero},
+                    PowerErrorCase{1e300, 2.0, runtime::ErrorCode::Overflow},
+                    PowerErrorCase{-1e100, 5.0, runtime::ErrorCode::Overflow},
+                    PowerErrorCase{std::nan(""), 2.0, runtime::ErrorCode::InvalidArgument}));
+
+}  // namespace
