@@ -1,0 +1,91 @@
+#pragma once
+
+// A window described as data: the form, its controls and lines, with every
+// position and size in twips (1/1440 inch, 15 twips to a pixel at 96 dots
+// per inch). A backend builds the real window from it; nothing here knows of
+// any toolkit.
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace runtime {
+
+// A control, named by its place in FormDefinition::controls.
+struct ControlId {
+  std::size_t index = 0;
+  friend constexpr bool operator==(ControlId a, ControlId b) { return a.index == b.index; }
+  friend constexpr bool operator!=(ControlId a, ControlId b) { return a.index != b.index; }
+};
+
+enum class ControlKind { TextBox, ComboBox, Label, Frame, CommandButton };
+
+struct TwipsRect {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+};
+
+struct FontDefinition {
+  std::string_view face;
+  double points = 0.0;
+  bool bold = false;
+  int charset = 0;  // 162 is the Turkish character set
+};
+
+enum class Border { None, FixedSingle };
+enum class Alignment { Left, Right, Center };
+// A drop-down combo has an edit field the user may type into; a drop-down
+// list only offers its items.
+enum class ComboStyle { DropDown, DropDownList };
+
+struct ControlDefinition {
+  std::string_view name;
+  ControlKind kind = ControlKind::Label;
+  std::optional<ControlId> container;  // none: the form itself
+  std::string_view caption;
+  TwipsRect rect;  // relative to the container
+  int tab_index = 0;
+  std::optional<FontDefinition> font;  // none: the form's font
+  Border border = Border::None;
+  Alignment alignment = Alignment::Left;
+  ComboStyle combo_style = ComboStyle::DropDown;
+  std::string_view tool_tip;
+  // For a label: the entry it names, so that assistive technology announces
+  // the entry by the label's caption.
+  std::optional<ControlId> names_entry;
+};
+
+// A straight line drawn on its container, from (x1, y1) to (x2, y2).
+struct LineDefinition {
+  std::string_view name;
+  ControlId container;
+  int x1 = 0;
+  int y1 = 0;
+  int x2 = 0;
+  int y2 = 0;
+};
+
+// The words shown when an error leaves an event handler uncaught.
+struct ErrorMessages {
+  std::string_view invalid_argument;
+  std::string_view overflow;
+  std::string_view division_by_zero;
+  std::string_view unexpected;
+};
+
+struct FormDefinition {
+  std::string_view name;
+  std::string_view caption;
+  int client_width = 0;  // twips
+  int client_height = 0;
+  FontDefinition font;
+  std::vector<ControlDefinition> controls;
+  std::vector<LineDefinition> lines;
+  std::string_view icon_png;  // the bytes of a PNG picture
+  ErrorMessages error_messages;
+};
+
+}  // namespace runtime

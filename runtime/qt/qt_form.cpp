@@ -1,0 +1,225 @@
+#include "runtime/qt/qt_form.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPixmap>
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+#include "runtime/qt/qt_fonts.h"
+#include "runtime/qt/qt_geometry.h"
+#include "runtime/qt/qt_widgets.h"
+
+namespace runtime::qt {
+namespace {
+
+QString ToQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+Qt::Alignment ToQtAlignment(Alignment alignment) {
+  // Captions stand at the top of their label, as on the classic form.
+  switch (alignment) {
+    case Alignment::Right:
+      return Qt::AlignRight | Qt::AlignTop;
+    case Alignment::Center:
+      return Qt::AlignHCenter | Qt::AlignTop;
+    case Alignment::Left:
+      break;
+  }
+  return Qt::AlignLeft | Qt::AlignTop;
+}
+
+bool TakesFocus(ControlKind kind) {
+  return kind == ControlKind::TextBox || kind == ControlKind::ComboBox ||
+         kind == ControlKind::CommandButton;
+}
+
+QComboBox* CreateCombo(const ControlDefinition& control, QWidget* parent) {
+  auto* combo = new QComboBox(parent);
+  combo->setEditable(control.combo_style == ComboStyle::DropDown);
+  // Typed text is read as typed: no inline completion from the items, and
+  // Enter adds no item.
+  combo->setCompleter(nullptr);
+  combo->setInsertPolicy(QComboBox::NoInsert);
+  combo->setCurrentIndex(-1);
+  return combo;
+}
+
+QLabel* CreateLabel(const ControlDefinition& control, QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setTextFormat(Qt::PlainText);
+  label->setText(ToQString(control.caption));
+  label->setAlignment(ToQtAlignment(control.alignment));
+  label->setWordWrap(false);
+  label->setFocusPolicy(Qt::NoFocus);
+  if (control.border == Border::FixedSingle) {
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label->setLineWidth(1);
+  }
+  return label;
+}
+
+}  // namespace
+
+QtForm::QtForm(const FormDefinition& definition, FormEvents events, ErrorReporter report)
+    : definition_(definition),
+      events_(std::move(events)),
+      report_(std::move(report)),
+      window_(std::make_unique<QWidget>()),
+      decimal_separator_(QLocale::system().decimalPoint().toStdString()) {
+  window_->setObjectName(ToQString(definition.name));
+  window_->setWindowTitle(ToQString(definition.caption));
+  window_->setFont(FontFor(definition.font));
+  // Nothing lays the controls out, so the window keeps its size.
+  window_->setFixedSize(TwipsToRect({0, 0, definition.client_width, definition.client_height}).size());
+  QPixmap icon;
+  if (icon.loadFromData(reinterpret_cast<const uchar*>(definition.icon_png.data()),
+                        static_cast<uint>(definition.icon_png.size()), "PNG")) {
+    window_->setWindowIcon(icon);
+  }
+
+  widgets_.reserve(definition.controls.size());
+  for (const ControlDefinition& control : definition.controls) {
+    QWidget* parent = window_.get();
+    if (control.container) {
+      if (control.container->index >= widgets_.size()) {
+        throw std::logic_error("a control's container must come before it");
+      }
+      parent = widgets_[control.container->index];
+    }
+    widgets_.push_back(CreateControl(control, parent));
+  }
+
+  for (std::size_t i = 0; i < definition.controls.size(); ++i) {
+    const ControlDefinition& control = definition.controls[i];
+    if (control.names_entry) {
+      static_cast<QLabel*>(widgets_[i])->setBuddy(widgets_.at(control.names_entry->index));
+    }
+  }
+
+  std::vector<std::vector<LineDefinition>> lines_by_container(widgets_.size());
+  for (const LineDefinition& line : definition.lines) {
+    lines_by_container.at(line.container.index).push_back(line);
+  }
+  for (std::size_t i = 0; i < widgets_.size(); ++i) {
+    if (!lines_by_container[i].empty()) new LinesWidget(std::move(lines_by_container[i]), widgets_[i]);
+  }
+
+  SetTabOrder();
+  ConnectClicks();
+  if (!report_) {
+    report_ = [window = window_.get(), title = ToQString(definition.caption)](const UncaughtError& error) {
+      QMessageBox::critical(window, title, QString::fromStdString(error.message));
+    };
+  }
+}
+
+QtForm::~QtForm() = default;
+
+QWidget* QtForm::CreateControl(const ControlDefinition& control, QWidget* parent) {
+  QWidget* widget = nullptr;
+  switch (control.kind) {
+    case ControlKind::TextBox: {
+      auto* edit = new QLineEdit(parent);
+      edit->setText(ToQString(control.caption));
+      widget = edit;
+      break;
+    }
+    case ControlKind::ComboBox:
+      widget = CreateCombo(control, parent);
+      break;
+    case ControlKind::Label:
+      widget = CreateLabel(control, parent);
+      break;
+    case ControlKind::Frame: {
+      widget = new FrameBox(ToQString(control.caption), parent);
+      break;
+    }
+    case ControlKind::CommandButton:
+      widget = new CommandButton(ToQString(control.caption), parent);
+      break;
+  }
+  widget->setObjectName(ToQString(control.name));
+  widget->setGeometry(TwipsToRect(control.rect));
+  if (control.font) widget->setFont(FontFor(*control.font));
+  if (!control.tool_tip.empty()) widget->setToolTip(ToQString(control.tool_tip));
+  return widget;
+}
+
+void QtForm::SetTabOrder() {
+  std::vector<std::size_t> order;
+  for (std::size_t i = 0; i < definition_.controls.size(); ++i) {
+    if (TakesFocus(definition_.controls[i].kind)) order.push_back(i);
+  }
+  std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
+    return definition_.controls[a].tab_index < definition_.controls[b].tab_index;
+  });
+  for (std::size_t i = 1; i < order.size(); ++i) {
+    QWidget::setTabOrder(widgets_[order[i - 1]], widgets_[order[i]]);
+  }
+  if (!order.empty()) widgets_[order.front()]->setFocus();
+}
+
+void QtForm::ConnectClicks() {
+  for (const ClickHandler& click : events_.clicks) {
+    auto* button = qobject_cast<QPushButton*>(widget(click.control));
+    if (button == nullptr) throw std::logic_error("a click handler for a control that is no button");
+    const EventHandler* handler = &click.handler;
+    QObject::connect(button, &QPushButton::clicked, window_.get(), [this, handler] { Raise(*handler); });
+  }
+}
+
+void QtForm::Raise(const EventHandler& handler) {
+  RaiseEvent(handler, *this, definition_.error_messages, report_);
+}
+
+void QtForm::Start() {
+  if (!loaded_) {
+    loaded_ = true;
+    Raise(events_.load);
+  }
+  window_->show();
+  window_->activateWindow();
+}
+
+QWidget* QtForm::widget(ControlId control) const { return widgets_.at(control.index); }
+
+std::string QtForm::Text(ControlId control) const {
+  QWidget* w = widget(control);
+  if (auto* edit = qobject_cast<QLineEdit*>(w)) return edit->text().toStdString();
+  if (auto* combo = qobject_cast<QComboBox*>(w)) return combo->currentText().toStdString();
+  if (auto* label = qobject_cast<QLabel*>(w)) return label->text().toStdString();
+  throw std::logic_error("Text of a control that holds none");
+}
+
+void QtForm::AddItem(ControlId control, std::string_view item) {
+  auto* combo = qobject_cast<QComboBox*>(widget(control));
+  if (combo == nullptr) throw std::logic_error("AddItem on a control that is no combo box");
+  // QComboBox selects the first item added to an empty list and shows it in
+  // the edit field; the list only grows here.
+  const int selected = combo->currentIndex();
+  const QString edit_text = combo->currentText();
+  combo->addItem(ToQString(item));
+  if (combo->currentIndex() != selected) combo->setCurrentIndex(selected);
+  if (combo->isEditable() && combo->currentText() != edit_text) combo->setEditText(edit_text);
+}
+
+void QtForm::SetCaption(ControlId control, std::string_view caption) {
+  auto* label = qobject_cast<QLabel*>(widget(control));
+  if (label == nullptr) throw std::logic_error("SetCaption on a control that is no label");
+  label->setText(ToQString(caption));
+}
+
+void QtForm::SetForeColor(ControlId control, Rgb color) {
+  QWidget* w = widget(control);
+  QPalette palette = w->palette();
+  palette.setColor(QPalette::WindowText, QColor(color.red, color.green, color.blue));
+  w->setPalette(palette);
+}
+
+}  // namespace runtime::qt

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "window/form1_definition.h"
+
+namespace {
+
+using runtime::ControlDefinition;
+using runtime::ControlKind;
+using window::Control;
+using window::Id;
+
+const runtime::FormDefinition& Form() { return window::Form1Definition(); }
+
+TEST(Form1Definition, ControlsStandInTheOrderOfTheirIdentifiers) {
+  const char* names[] = {"Text1",  "Text2",  "Combo1", "Combo2", "Label1",  "Label2",
+                         "Label3", "Label4", "Label5", "Label6", "Label7",  "Label8",
+                         "Frame1", "Label9", "Label10", "Label11", "Command1", "Label12"};
+  ASSERT_EQ(Form().controls.size(), static_cast<std::size_t>(Control::Count));
+  for (std::size_t i = 0; i < Form().controls.size(); ++i) {
+    EXPECT_EQ(Form().controls[i].name, names[i]) << i;
+  }
+}
+
+TEST(Form1Definition, TabIndexesAreUniqueAndFocusGoesThroughTheEntries) {
+  std::set<int> seen;
+  std::vector<std::pair<int, std::string>> focusable;
+  for (const ControlDefinition& c : Form().controls) {
+    EXPECT_TRUE(seen.insert(c.tab_index).second) << c.name;
+    if (c.kind != ControlKind::Label && c.kind != ControlKind::Frame) {
+      focusable.emplace_back(c.tab_index, std::string(c.name));
+    }
+  }
+  std::sort(focusable.begin(), focusable.end());
+  std::vector<std::string> order;
+  for (const auto& f : focusable) order.push_back(f.second);
+  EXPECT_EQ(order, (std::vector<std::string>{"Text1", "Text2", "Combo1", "Combo2", "Command1"}));
+}
+
+bool Fits(const runtime::TwipsRect& inner, int width, int height) {
+  return inner.left >= 0 && inner.top >= 0 && inner.left + inner.width <= width &&
+         inner.top + inner.height <= height && inner.width > 0 && inner.height > 0;
+}
+
+TEST(Form1Definition, EveryControlFitsItsContainer) {
+  for (const ControlDefinition& c : Form().controls) {
+    if (c.container) {
+      ASSERT_LT(c.container->index, Form().controls.size()) << c.name;
+      const ControlDefinition& frame = Form().controls[c.container->index];
+      EXPECT_EQ(frame.kind, ControlKind::Frame) << c.name;
+      EXPECT_LT(c.container->index, static_cast<std::size_t>(&c - Form().controls.data()))
+          << c.name << " comes before its container";
+      EXPECT_TRUE(Fits(c.rect, frame.rect.width, frame.rect.height)) << c.name;
+    } else {
+      EXPECT_TRUE(Fits(c.rect, Form().client_width, Form().client_height)) << c.name;
+    }
+  }
+  for (const runtime::LineDefinition& line : Form().lines) {
+    const ControlDefinition& frame = Form().controls.at(line.container.index);
+    for (const auto& [x, y] : {std::pair{line.x1, line.y1}, std::pair{line.x2, line.y2}}) {
+      EXPECT_TRUE(x >= 0 && y >= 0 && x <= frame.rect.width && y <= frame.rect.height) << line.name;
+    }
+  }
+}
+
+TEST(Form1Definition, EachEntryIsNamedByItsLabel) {
+  const std::pair<Control, Control> pairs[] = {{Control::Label1, Control::Text1},
+                                               {Control::Label2, Control::Text2},
+                                               {Control::Label3, Control::Combo1},
+                                               {Control::Label4, Control::Combo2}};
+  for (const auto& [label, entry] : pairs) {
+    const ControlDefinition& c = Form().controls[Id(label).index];
+    ASSERT_TRUE(c.names_entry.has_value()) << c.name;
+    EXPECT_EQ(*c.names_entry, Id(entry)) << c.name;
+  }
+}
+
+TEST(Form1Definition, CreditNamesTheProgramAndExplainsTheFormula) {
+  const ControlDefinition& credit = Form().controls[Id(Control::Label12).index];
+  EXPECT_EQ(credit.caption.rfind("Dremolan ", 0), 0u);
+  EXPECT_NE(credit.tool_tip.find("bar"), std::string_view::npos);
+  EXPECT_NE(credit.tool_tip.find("efektif"), std::string_view::npos);
+}
+
+}  // namespace

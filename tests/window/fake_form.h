@@ -1,0 +1,49 @@
+#pragma once
+
+// A form without a window: it holds the texts, items, captions and colours
+// of the controls and records every operation in order, so that handlers can
+// be tested without a toolkit.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "runtime/form.h"
+
+namespace window_test {
+
+class FakeForm final : public runtime::Form {
+ public:
+  struct Control {
+    std::string text;
+    std::vector<std::string> items;
+    runtime::Rgb fore_color;
+  };
+
+  std::string Text(runtime::ControlId id) const override {
+    operations.push_back("Text " + std::to_string(id.index));
+    auto it = controls.find(id.index);
+    return it == controls.end() ? std::string() : it->second.text;
+  }
+  void AddItem(runtime::ControlId id, std::string_view item) override {
+    operations.push_back("AddItem " + std::to_string(id.index));
+    controls[id.index].items.emplace_back(item);
+  }
+  void SetCaption(runtime::ControlId id, std::string_view caption) override {
+    operations.push_back("SetCaption " + std::to_string(id.index));
+    controls[id.index].text = caption;
+  }
+  void SetForeColor(runtime::ControlId id, runtime::Rgb color) override {
+    operations.push_back("SetForeColor " + std::to_string(id.index));
+    controls[id.index].fore_color = color;
+  }
+  std::string DecimalSeparator() const override { return separator; }
+
+  Control& operator[](runtime::ControlId id) { return controls[id.index]; }
+
+  std::map<std::size_t, Control> controls;
+  std::string separator = ".";
+  mutable std::vector<std::string> operations;
+};
+
+}  // namespace window_test

@@ -1,0 +1,171 @@
+// Real keystrokes and clicks on the live window.
+
+#include <QAbstractItemView>
+
+#include "window_fixture.h"
+
+namespace window_test {
+namespace {
+
+using window::Control;
+
+using BehaviourTest = WindowTest;
+
+TEST_F(BehaviourTest, TypicalRequestByKeyboardShowsDarkRedResult) {
+  QTest::keyClicks(QApplication::focusWidget(), "10");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QTest::keyClicks(QApplication::focusWidget(), "100");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+
+  // Row 9 of the pipe sizes with the arrow keys, the list closed.
+  ASSERT_EQ(QApplication::focusWidget(), Widget(Control::Combo1));
+  for (int i = 0; i < 9; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  EXPECT_EQ(Combo(Control::Combo1)->currentText(), QString("53.0  (2\", DN 50)"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+
+  // " 7" from the opened list: F4 opens it, Enter takes the item.
+  ASSERT_EQ(QApplication::focusWidget(), Widget(Control::Combo2));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+  QAbstractItemView* list = Combo(Control::Combo2)->view();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+  // The opened list starts on its first item.
+  for (int i = 0; i < 8; ++i) QTest::keyClick(list, Qt::Key_Down);
+  QTest::keyClick(list, Qt::Key_Enter);
+  EXPECT_EQ(Combo(Control::Combo2)->currentText(), QString(" 7"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+
+  ASSERT_EQ(QApplication::focusWidget(), Widget(Control::Command1));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  EXPECT_EQ(Result()->text(), QString("0.199"));
+  EXPECT_EQ(ResultColor(), kDarkRed);
+  EXPECT_EQ(state_.InnerDiameter, 53.0f);
+  EXPECT_EQ(state_.InletPressure, 7.0f);
+  EXPECT_TRUE(errors_.empty());
+
+  // Enter on the focused button presses it too, as on Windows.
+  Edit(Control::Text1)->setText("5");
+  Edit(Control::Text2)->setText("50");
+  QTest::keyClick(Button(), Qt::Key_Return);
+  EXPECT_EQ(Result()->text(), QString("0.028"));
+  EXPECT_EQ(ResultColor(), kDarkCyan);
+}
+
+TEST_F(BehaviourTest, TypedDiameterShowsDarkCyanResult) {
+  TypeInto(Control::Text1, "10");
+  TypeInto(Control::Text2, "100");
+  TypeInto(Control::Combo1, "68.8");
+  TypeInto(Control::Combo2, "7");
+  ClickCalculate();
+  EXPECT_EQ(Result()->text(), QString("0.054"));
+  EXPECT_EQ(ResultColor(), kDarkCyan);
+}
+
+TEST_F(BehaviourTest, EmptyEntriesShowZeroInDarkCyan) {
+  ClickCalculate();
+  EXPECT_EQ(Result()->text(), QString("0.0"));
+  EXPECT_EQ(ResultColor(), kDarkCyan);
+  EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(BehaviourTest, TypedComboTextIsReadAsTyped) {
+  // "5" is the start of no item but "53.0  (2…" follows it closely; "1" is
+  // the start of several.
+  TypeInto(Control::Combo1, "5");
+  TypeInto(Control::Combo2, "1");
+  EXPECT_EQ(Combo(Control::Combo1)->currentText(), QString("5"));
+  EXPECT_EQ(Combo(Control::Combo2)->currentText(), QString("1"));
+  TypeInto(Control::Text1, "10");
+  TypeInto(Control::Text2, "100");
+  ClickCalculate();
+  EXPECT_EQ(state_.InnerDiameter, 5.0f);
+  EXPECT_EQ(state_.InletPressure, 1.0f);
+  EXPECT_EQ(Combo(Control::Combo1)->currentText(), QString("5"));
+}
+
+TEST_F(BehaviourTest, EnterInAnEntryPressesNothingAndAddsNoItem) {
+  const struct {
+    Control entry;
+    const char* text;
+  } typed[] = {{Control::Text1, "10"}, {Control::Text2, "100"}, {Control::Combo1, "53"},
+               {Control::Combo2, "7"}};
+  for (const auto& t : typed) {
+    TypeInto(t.entry, t.text);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+  }
+  EXPECT_TRUE(Result()->text().isEmpty());
+  EXPECT_EQ(state_.PressureLoss, 0.0f);
+  EXPECT_EQ(state_.FreeAirFlow, 0.0f);
+  EXPECT_EQ(Combo(Control::Combo1)->count(), 14);
+  EXPECT_EQ(Combo(Control::Combo2)->count(), 27);
+  EXPECT_EQ(Combo(Control::Combo1)->currentText(), QString("53"));
+  EXPECT_EQ(Combo(Control::Combo2)->currentText(), QString("7"));
+  EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(BehaviourTest, FailureLeavesTheResultAndReportsOnce) {
+  TypeInto(Control::Text1, "10");
+  TypeInto(Control::Text2, "100");
+  TypeInto(Control::Combo1, "53");
+  TypeInto(Control::Combo2, "7");
+  ClickCalculate();
+  ASSERT_EQ(Result()->text(), QString("0.199"));
+
+  Edit(Control::Text1)->setText("-5");
+  ClickCalculate();
+  EXPECT_EQ(Result()->text(), QString("0.199"));
+  EXPECT_EQ(ResultColor(), kDarkRed);
+  ASSERT_EQ(errors_.size(), 1u);
+  EXPECT_EQ(errors_[0].code, runtime::ErrorCode::InvalidArgument);
+  EXPECT_NE(errors_[0].message.find("negatif"), std::string::npos) << errors_[0].message;
+
+  // A loss too large for the display fails the same way, and the window
+  // goes on working afterwards.
+  Edit(Control::Text1)->setText("10");
+  Combo(Control::Combo1)->setEditText("1e-30");
+  ClickCalculate();
+  EXPECT_EQ(Result()->text(), QString("0.199"));
+  ASSERT_EQ(errors_.size(), 2u);
+  EXPECT_EQ(errors_[1].code, runtime::ErrorCode::Overflow);
+  EXPECT_NE(errors_[1].message.find("büyük"), std::string::npos) << errors_[1].message;
+
+  Combo(Control::Combo1)->setEditText("68.8");
+  ClickCalculate();
+  EXPECT_EQ(Result()->text(), QString("0.054"));
+  EXPECT_EQ(ResultColor(), kDarkCyan);
+  EXPECT_EQ(errors_.size(), 2u);
+}
+
+TEST_F(BehaviourTest, PressingAgainGivesTheSameTextAndColour) {
+  TypeInto(Control::Text1, "3");
+  TypeInto(Control::Text2, "30");
+  TypeInto(Control::Combo1, "16");
+  TypeInto(Control::Combo2, "6");
+  ClickCalculate();
+  EXPECT_EQ(Result()->text(), QString("2.989"));
+  EXPECT_EQ(ResultColor(), kDarkRed);
+  ClickCalculate();
+  QTest::keyClick(Button(), Qt::Key_Space);
+  EXPECT_EQ(Result()->text(), QString("2.989"));
+  EXPECT_EQ(ResultColor(), kDarkRed);
+}
+
+TEST_F(BehaviourTest, PickingAnItemWithTheMouseFillsTheEditField) {
+  QComboBox* sizes = Combo(Control::Combo1);
+  sizes->showPopup();
+  QAbstractItemView* list = sizes->view();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+  const QModelIndex row10 = list->model()->index(9, 0);
+  list->scrollTo(row10);
+  const QRect cell = list->visualRect(row10);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+  EXPECT_EQ(sizes->currentText(), QString("68.8  (2 1/2\", DN 65)"));
+  TypeInto(Control::Text1, "10");
+  TypeInto(Control::Text2, "100");
+  TypeInto(Control::Combo2, "7");
+  ClickCalculate();
+  EXPECT_EQ(Result()->text(), QString("0.054"));
+}
+
+}  // namespace
+}  // namespace window_test

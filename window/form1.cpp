@@ -1,0 +1,58 @@
+#include "window/form1.h"
+
+#include <string>
+
+#include "runtime/char_text.h"
+#include "runtime/list_item_text.h"
+#include "runtime/palette.h"
+#include "runtime/pattern_format.h"
+#include "window/form1_definition.h"
+#include "window/pipe_sizes.h"
+
+namespace window {
+namespace {
+
+constexpr int kInchMarkCode = 34;
+
+}  // namespace
+
+void Form1Load(runtime::Form& form) {
+  for (const PipeSize& size : kPipeSizes) {
+    std::string item(size.before_inch_mark);
+    item += runtime::CharText(kInchMarkCode);
+    item += size.after_inch_mark;
+    form.AddItem(Id(Control::Combo1), item);
+  }
+  // Every half step is exact in single precision, so the list ends on 16.
+  for (float pressure = 3.0f; !(pressure > 16.0f); pressure += 0.5f) {
+    form.AddItem(Id(Control::Combo2), runtime::ListItemText(pressure));
+  }
+}
+
+void CalculatePressureLoss(runtime::Form& form, calc::CalculationState& state) {
+  const std::string flow = form.Text(Id(Control::Text1));
+  const std::string length = form.Text(Id(Control::Text2));
+  const std::string diameter = form.Text(Id(Control::Combo1));
+  const std::string pressure = form.Text(Id(Control::Combo2));
+  calc::CalculatePressureLoss(state, {flow, length, diameter, pressure});
+}
+
+void Command1Click(runtime::Form& form, calc::CalculationState& state) {
+  CalculatePressureLoss(form, state);
+  const runtime::PaletteEntry grade = state.PressureLoss > kAcceptableLoss
+                                          ? runtime::PaletteEntry::DarkRed
+                                          : runtime::PaletteEntry::DarkCyan;
+  form.SetForeColor(Id(Control::Label10), runtime::PaletteColor(grade));
+  form.SetCaption(Id(Control::Label10),
+                  runtime::FormatOneToThreeDecimals(state.PressureLoss, form.DecimalSeparator()));
+}
+
+runtime::FormEvents Form1Events(calc::CalculationState& state) {
+  runtime::FormEvents events;
+  events.load = Form1Load;
+  events.clicks.push_back(
+      {Id(Control::Command1), [&state](runtime::Form& form) { Command1Click(form, state); }});
+  return events;
+}
+
+}  // namespace window
