@@ -1,6 +1,8 @@
 // Real keystrokes and clicks on the live window.
 
 #include <QAbstractItemView>
+#include <QMessageBox>
+#include <QTimer>
 
 #include "window_fixture.h"
 
@@ -165,6 +167,48 @@ TEST_F(BehaviourTest, PickingAnItemWithTheMouseFillsTheEditField) {
   TypeInto(Control::Combo2, "7");
   ClickCalculate();
   EXPECT_EQ(Result()->text(), QString("0.054"));
+}
+
+}  // namespace
+}  // namespace window_test
+
+namespace window_test {
+namespace {
+
+// Without a reporter of its own the window shows the error in a message box
+// and goes on.
+TEST(UncaughtErrorBox, ShowsTheTurkishMessageAndTheWindowGoesOn) {
+  calc::CalculationState state;
+  runtime::qt::QtForm form(window::Form1Definition(), window::Form1Events(state));
+  form.Start();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.window()));
+  qobject_cast<QLineEdit*>(form.widget(window::Id(window::Control::Text1)))->setText("-5");
+  qobject_cast<QComboBox*>(form.widget(window::Id(window::Control::Combo1)))->setEditText("53");
+  qobject_cast<QComboBox*>(form.widget(window::Id(window::Control::Combo2)))->setEditText("7");
+
+  QString shown_text;
+  QString shown_title;
+  int boxes = 0;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    ++boxes;
+    shown_text = box->text();
+    shown_title = box->windowTitle();
+    box->accept();
+  });
+  auto* button = qobject_cast<QPushButton*>(form.widget(window::Id(window::Control::Command1)));
+  QTest::mouseClick(button, Qt::LeftButton);
+
+  EXPECT_EQ(boxes, 1);
+  EXPECT_EQ(shown_title, QString("Dremolan"));
+  EXPECT_TRUE(shown_text.contains(QString("Serbest hava debisi negatif olamaz"))) << shown_text.toStdString();
+  auto* result = qobject_cast<QLabel*>(form.widget(window::Id(window::Control::Label10)));
+  EXPECT_TRUE(result->text().isEmpty());
+  qobject_cast<QLineEdit*>(form.widget(window::Id(window::Control::Text1)))->setText("10");
+  qobject_cast<QLineEdit*>(form.widget(window::Id(window::Control::Text2)))->setText("100");
+  QTest::mouseClick(button, Qt::LeftButton);
+  EXPECT_EQ(result->text(), QString("0.199"));
 }
 
 }  // namespace
