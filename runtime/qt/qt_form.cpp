@@ -97,9 +97,10 @@ QtForm::QtForm(const FormDefinition& definition, FormEvents events, ErrorReporte
 
   for (std::size_t i = 0; i < definition.controls.size(); ++i) {
     const ControlDefinition& control = definition.controls[i];
-    if (control.names_entry) {
-      static_cast<QLabel*>(widgets_[i])->setBuddy(widgets_.at(control.names_entry->index));
-    }
+    if (!control.names_entry) continue;
+    auto* label = qobject_cast<QLabel*>(widgets_[i]);
+    if (label == nullptr) throw std::logic_error("only a label names an entry");
+    label->setBuddy(widgets_.at(control.names_entry->index));
   }
 
   std::vector<std::vector<LineDefinition>> lines_by_container(widgets_.size());
