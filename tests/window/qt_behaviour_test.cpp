@@ -53,10 +53,7 @@ TEST_F(BehaviourTest, TypicalRequestByKeyboardShowsDarkRedResult) {
 }
 
 TEST_F(BehaviourTest, TypedDiameterShowsDarkCyanResult) {
-  TypeInto(Control::Text1, "10");
-  TypeInto(Control::Text2, "100");
-  TypeInto(Control::Combo1, "68.8");
-  TypeInto(Control::Combo2, "7");
+  TypeRequest("10", "100", "68.8", "7");
   ClickCalculate();
   EXPECT_EQ(Result()->text(), QString("0.054"));
   EXPECT_EQ(ResultColor(), kDarkCyan);
@@ -106,10 +103,7 @@ TEST_F(BehaviourTest, EnterInAnEntryPressesNothingAndAddsNoItem) {
 }
 
 TEST_F(BehaviourTest, FailureLeavesTheResultAndReportsOnce) {
-  TypeInto(Control::Text1, "10");
-  TypeInto(Control::Text2, "100");
-  TypeInto(Control::Combo1, "53");
-  TypeInto(Control::Combo2, "7");
+  TypeRequest("10", "100", "53", "7");
   ClickCalculate();
   ASSERT_EQ(Result()->text(), QString("0.199"));
 
@@ -139,10 +133,7 @@ TEST_F(BehaviourTest, FailureLeavesTheResultAndReportsOnce) {
 }
 
 TEST_F(BehaviourTest, PressingAgainGivesTheSameTextAndColour) {
-  TypeInto(Control::Text1, "3");
-  TypeInto(Control::Text2, "30");
-  TypeInto(Control::Combo1, "16");
-  TypeInto(Control::Combo2, "6");
+  TypeRequest("3", "30", "16", "6");
   ClickCalculate();
   EXPECT_EQ(Result()->text(), QString("2.989"));
   EXPECT_EQ(ResultColor(), kDarkRed);

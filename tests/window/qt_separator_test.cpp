@@ -16,10 +16,7 @@ TEST_F(DecimalSeparatorTest, ResultUsesTheLocaleSeparatorAndEntriesThePeriod) {
   const char* expected = std::getenv("EXPECTED_DECIMAL_SEPARATOR");
   ASSERT_NE(expected, nullptr) << "set EXPECTED_DECIMAL_SEPARATOR";
   EXPECT_EQ(form_->DecimalSeparator(), expected);
-  TypeInto(Control::Text1, "10");
-  TypeInto(Control::Text2, "100");
-  TypeInto(Control::Combo1, "53.0");
-  TypeInto(Control::Combo2, "7,5");  // the comma ends the number here
+  TypeRequest("10", "100", "53.0", "7,5");  // the comma ends the number here
   ClickCalculate();
   EXPECT_EQ(Result()->text(), QString("0") + expected + "199");
   EXPECT_EQ(Combo(Control::Combo2)->itemText(1), QString(" 3.5"));

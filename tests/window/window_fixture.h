@@ -53,6 +53,15 @@ class WindowTest : public testing::Test {
     QTest::keyClicks(QApplication::focusWidget(), text);
   }
 
+  // Types the four entries in reading order: flow, length, diameter, pressure.
+  void TypeRequest(const QString& flow, const QString& length, const QString& diameter,
+                   const QString& pressure) {
+    TypeInto(window::Control::Text1, flow);
+    TypeInto(window::Control::Text2, length);
+    TypeInto(window::Control::Combo1, diameter);
+    TypeInto(window::Control::Combo2, pressure);
+  }
+
   void ClickCalculate() { QTest::mouseClick(Button(), Qt::LeftButton); }
 
   calc::CalculationState state_;
