@@ -85,6 +85,9 @@ struct FormDefinition {
   std::vector<ControlDefinition> controls;
   std::vector<LineDefinition> lines;
   std::string_view icon_png;  // the bytes of a PNG picture
+  // The program's desktop entry (without ".desktop"), by which a desktop
+  // finds the program's name and icon for the window.
+  std::string_view desktop_entry;
   ErrorMessages error_messages;
 };
 

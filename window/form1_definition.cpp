@@ -64,6 +64,7 @@ runtime::FormDefinition Build() {
   form.client_height = 2505;
   form.font = kFormFont;
   form.icon_png = resources::kIconPng;
+  form.desktop_entry = DREMOLAN_APP_ID;
 
   ControlDefinition equals = InFrame(Label("Label9", "P  =", {360, 225, 375, 255}, 13));
   equals.font = kEqualsFont;

@@ -10,6 +10,10 @@ namespace runtime {
 
 int RunForm(int argc, char** argv, const FormDefinition& definition, const FormEvents& events) {
   QApplication application(argc, argv);
+  if (!definition.desktop_entry.empty()) {
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(
+        definition.desktop_entry.data(), static_cast<qsizetype>(definition.desktop_entry.size())));
+  }
   qt::QtForm form(definition, events);
   form.Start();
   return application.exec();

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the build tree, checks the files it holds,
+# its version and its dependencies, makes sure apt can install it here,
+# unpacks it into a scratch root and opens the installed program's window on
+# a private X display.
+#
+#   package_test.sh BUILD_DIR APP_ID VERSION
+set -euo pipefail
+build=$1
+app_id=$2
+version=$3
+top=$(cd "$(dirname "$0")/../.." && pwd)
+. "$top/scripts/lib/private-display.sh"
+
+work=$(mktemp -d)
+cleanup() {
+  stop_private_display
+  rm -rf "$work"
+}
+start_private_display
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+cpack --config "$build/CPackConfig.cmake" -B "$work/package" >/dev/null
+deb=$(ls "$work"/package/*.deb)
+echo "built $(basename "$deb")"
+
+contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
+echo "$contents" | grep -v '/$'
+for path in ./usr/bin/dremolan \
+            "./usr/share/applications/$app_id.desktop" \
+            "./usr/share/metainfo/$app_id.metainfo.xml" \
+            "./usr/share/icons/hicolor/32x32/apps/$app_id.png" \
+            "./usr/share/icons/hicolor/scalable/apps/$app_id.svg"; do
+  grep -qxF "$path" <<<"$contents" || fail "the package lacks $path"
+done
+
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version is not $version"
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+depended_on=$(sed 's/ ([^)]*)//g; s/, /\n/g' <<<"$depends")
+for package in fonts-freefont-ttf libqt6widgets6 libqt6gui6 libc6 libstdc++6; do
+  grep -qxF "$package" <<<"$depended_on" || fail "no dependency on $package"
+done
+
+# apt resolves it as `apt-get install ./file.deb` would, without installing.
+apt-get install --simulate --no-install-recommends "$deb" >"$work/simulate.log" 2>&1 ||
+  { cat "$work/simulate.log" >&2; fail "apt cannot install the package"; }
+
+dpkg-deb -x "$deb" "$work/root"
+grep -qF "<release version=\"$version\"" "$work/root/usr/share/metainfo/$app_id.metainfo.xml" ||
+  fail "the metainfo has no release $version"
+
+start_on_private_display "$work/root/usr/bin/dremolan"
+window=$(find_window Dremolan)
+[ -n "$window" ] || fail "the installed program opened no window"
+geometry=$(xdotool getwindowgeometry "$window" | awk '/Geometry/ {print $2}')
+[ "$geometry" = 427x167 ] || fail "the window is $geometry, not 427x167"
+kill -0 "$private_app_pid" || fail "the installed program ended"
+echo "the installed program opened its $geometry window"
