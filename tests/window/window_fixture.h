@@ -45,11 +45,13 @@ class WindowTest : public testing::Test {
   QPushButton* Button() const { return qobject_cast<QPushButton*>(Widget(window::Control::Command1)); }
   QColor ResultColor() const { return Result()->palette().color(QPalette::WindowText); }
 
-  // Gives an entry the focus with the mouse and types text into it.
+  // Gives an entry the focus with the mouse, selects what it holds and types
+  // text in its place.
   void TypeInto(window::Control control, const QString& text) {
     QWidget* target = Widget(control);
     if (auto* combo = qobject_cast<QComboBox*>(target)) target = combo->lineEdit();
     QTest::mouseClick(target, Qt::LeftButton);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(QApplication::focusWidget(), text);
   }
 
