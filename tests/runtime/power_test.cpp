@@ -14,6 +14,8 @@ struct PowerCase {
   double expected;
 };
 
+void PrintTo(const PowerCase& c, std::ostream* os) { *os << c.x << " ^ " << c.y; }
+
 class PowerTest : public testing::TestWithParam<PowerCase> {};
 
 TEST_P(PowerTest, GivesThePower) {
@@ -33,6 +35,8 @@ struct PowerErrorCase {
   double y;
   runtime::ErrorCode code;
 };
+
+void PrintTo(const PowerErrorCase& c, std::ostream* os) { *os << c.x << " ^ " << c.y; }
 
 class PowerErrorTest : public testing::TestWithParam<PowerErrorCase> {};
 

@@ -67,6 +67,11 @@ struct ClickCase {
   runtime::Rgb color;
 };
 
+void PrintTo(const ClickCase& c, std::ostream* os) {
+  *os << '"' << c.flow << "\" \"" << c.length << "\" \"" << c.diameter << "\" \"" << c.pressure
+      << "\" with '" << c.separator << "'";
+}
+
 class Command1ClickTest : public testing::TestWithParam<ClickCase> {};
 
 TEST_P(Command1ClickTest, ShowsTheGradedLoss) {
