@@ -6,3 +6,6 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 rsvg-convert --width 32 --height 32 --format png --output "$here/dremolan-32.png" "$here/dremolan.svg"
 echo "wrote $here/dremolan-32.png"
+# The Windows icon holds the same picture (ImageMagick: package imagemagick).
+convert "$here/dremolan-32.png" "$here/dremolan.ico"
+echo "wrote $here/dremolan.ico"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "fake_form.h"
+#include "request_cases.h"
 #include "runtime/palette.h"
 #include "runtime/runtime_error.h"
 #include "window/form1.h"
@@ -57,51 +58,35 @@ TEST(Form1Load, OnlyAddsItems) {
   EXPECT_TRUE(form[Id(Control::Combo2)].text.empty());
 }
 
-struct ClickCase {
-  const char* flow;
-  const char* length;
-  const char* diameter;
-  const char* pressure;
-  const char* separator;
-  const char* shown;
-  runtime::Rgb color;
+class Command1ClickTest : public testing::TestWithParam<window_test::RequestCase> {
+ protected:
+  FakeForm form_;
+  calc::CalculationState state_;
+
+  void Press(const window_test::RequestCase& c) {
+    form_[Id(Control::Text1)].text = c.flow;
+    form_[Id(Control::Text2)].text = c.length;
+    form_[Id(Control::Combo1)].text = c.diameter;
+    form_[Id(Control::Combo2)].text = c.pressure;
+    window::Command1Click(form_, state_);
+  }
 };
 
-void PrintTo(const ClickCase& c, std::ostream* os) {
-  *os << '"' << c.flow << "\" \"" << c.length << "\" \"" << c.diameter << "\" \"" << c.pressure
-      << "\" with '" << c.separator << "'";
-}
-
-class Command1ClickTest : public testing::TestWithParam<ClickCase> {};
-
 TEST_P(Command1ClickTest, ShowsTheGradedLoss) {
-  const ClickCase& c = GetParam();
-  FakeForm form;
-  form.separator = c.separator;
-  form[Id(Control::Text1)].text = c.flow;
-  form[Id(Control::Text2)].text = c.length;
-  form[Id(Control::Combo1)].text = c.diameter;
-  form[Id(Control::Combo2)].text = c.pressure;
-  calc::CalculationState state;
-  window::Command1Click(form, state);
-  EXPECT_EQ(form[Id(Control::Label10)].text, c.shown);
-  EXPECT_EQ(form[Id(Control::Label10)].fore_color, c.color);
+  Press(GetParam());
+  EXPECT_EQ(form_[Id(Control::Label10)].text, GetParam().shown);
+  EXPECT_EQ(form_[Id(Control::Label10)].fore_color, GetParam().color);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Entries, Command1ClickTest,
-    testing::Values(
-        ClickCase{"10", "100", "53.0  (2\", DN 50)", " 7", ".", "0.199", kDarkRed},
-        ClickCase{"10", "100", "53.0  (2\", DN 50)", " 7", ",", "0,199", kDarkRed},
-        ClickCase{"10", "100", "68.8", "7", ".", "0.054", kDarkCyan},
-        ClickCase{"5", "50", "53", "7", ".", "0.028", kDarkCyan},
-        ClickCase{"3", "30", "16", "6", ".", "2.989", kDarkRed},
-        ClickCase{"", "", "", "", ".", "0.0", kDarkCyan},
-        // The single nearest to 0.1 is within the limit; just above it is
-        // not, though both show as 0.1.
-        ClickCase{"10", "100", "53", "13.9046743", ".", "0.1", kDarkCyan},
-        ClickCase{"10", "100", "53", "13.8991", ".", "0.1", kDarkRed},
-        ClickCase{"10", "100", "53", "-7", ".", "-0.199", kDarkCyan}));
+TEST_P(Command1ClickTest, WritesTheLocaleSeparator) {
+  form_.separator = ",";
+  Press(GetParam());
+  std::string expected = GetParam().shown;
+  expected.replace(expected.find('.'), 1, ",");
+  EXPECT_EQ(form_[Id(Control::Label10)].text, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, Command1ClickTest, testing::ValuesIn(window_test::kRequestCases));
 
 TEST(Command1Click, ReadsTheEntriesInOrderAndColoursBeforeText) {
   FakeForm form;

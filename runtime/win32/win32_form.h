@@ -1,0 +1,84 @@
+#pragma once
+
+// The raw Win32 backend of the form runtime. It implements:
+//   - building the window from a FormDefinition: EDIT for text boxes,
+//     drop-down COMBOBOX for combo boxes, STATIC for labels (a border where
+//     the definition asks for one, the text colour through
+//     WM_CTLCOLORSTATIC), a BS_GROUPBOX button for frames with their
+//     controls placed relative to them and their lines painted on them,
+//     BUTTON for command buttons, and comctl32 tool tips;
+//   - the client area, positions and fonts scaled with the DPI;
+//   - Load once before the first show, Click by mouse and keyboard, Tab in
+//     tab-index order through IsDialogMessage, Enter in an entry pressing
+//     nothing;
+//   - the Form operations, the user's decimal separator from the locale,
+//     and errors that leave a handler shown in a message box while the
+//     window goes on.
+// Tests drive it through the window handles it exposes and PumpMessages.
+
+#include <windows.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "runtime/form.h"
+#include "runtime/form_definition.h"
+
+namespace runtime::win32 {
+
+class Win32Form final : public Form {
+ public:
+  // Without a reporter, an uncaught error is shown in a message box.
+  Win32Form(const FormDefinition& definition, FormEvents events, ErrorReporter report = {});
+  ~Win32Form() override;
+  Win32Form(const Win32Form&) = delete;
+  Win32Form& operator=(const Win32Form&) = delete;
+
+  // Raises Load the first time, then shows the window with the focus on the
+  // first control in tab order.
+  void Start();
+
+  HWND window() const { return window_; }
+  HWND control(ControlId id) const { return controls_.at(id.index); }
+  // The pixel size of a twips length at the window's DPI.
+  int Pixels(int twips) const;
+  // The colour a label is drawn in, as SetForeColor left it.
+  COLORREF ForeColor(ControlId id) const;
+
+  std::string Text(ControlId control) const override;
+  void AddItem(ControlId control, std::string_view item) override;
+  void SetCaption(ControlId control, std::string_view caption) override;
+  void SetForeColor(ControlId control, Rgb color) override;
+  std::string DecimalSeparator() const override { return decimal_separator_; }
+
+  // Delivers the messages waiting for this thread, as the message loop does,
+  // and returns false once the window has been closed.
+  bool PumpMessages();
+  // The message loop of the program: until the window is closed.
+  int Run();
+
+ private:
+  static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
+  LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
+  void CreateControls();
+  HFONT FontFor(const FontDefinition& font);
+  void Raise(const EventHandler& handler);
+  bool Dispatch(MSG& message);
+
+  const FormDefinition& definition_;
+  FormEvents events_;
+  ErrorReporter report_;
+  HWND window_ = nullptr;
+  HWND tool_tip_ = nullptr;
+  std::vector<HWND> controls_;  // by control index
+  std::map<std::size_t, COLORREF> fore_colors_;
+  std::vector<HFONT> fonts_;
+  std::vector<std::wstring> tool_tips_;
+  std::string decimal_separator_;
+  int dpi_ = 96;
+  bool loaded_ = false;
+  bool closed_ = false;
+};
+
+}  // namespace runtime::win32

@@ -1,0 +1,48 @@
+#pragma once
+
+// Requests typed into the four entries and what the result then shows, with
+// a period as the decimal separator: one table for the handlers' tests and
+// for the tests of each real window.
+
+#include <array>
+#include <ostream>
+
+#include "runtime/palette.h"
+
+namespace window_test {
+
+struct RequestCase {
+  const char* flow;
+  const char* length;
+  const char* diameter;
+  const char* pressure;
+  const char* shown;
+  runtime::Rgb color;
+};
+
+inline void PrintTo(const RequestCase& c, std::ostream* os) {
+  *os << '"' << c.flow << "\" \"" << c.length << "\" \"" << c.diameter << "\" \"" << c.pressure
+      << '"';
+}
+
+inline constexpr runtime::Rgb kDarkCyanRgb{0, 128, 128};
+inline constexpr runtime::Rgb kDarkRedRgb{128, 0, 0};
+
+inline constexpr std::array<RequestCase, 9> kRequestCases = {{
+    // The typical request, row 9 of the pipe sizes and " 7".
+    {"10", "100", "53.0  (2\", DN 50)", " 7", "0.199", kDarkRedRgb},
+    {"10", "100", "68.8", "7", "0.054", kDarkCyanRgb},
+    {"5", "50", "53", "7", "0.028", kDarkCyanRgb},
+    {"3", "30", "16", "6", "2.989", kDarkRedRgb},
+    {"", "", "", "", "0.0", kDarkCyanRgb},
+    // The single nearest to 0.1 is within the limit; just above it is not,
+    // though both show as 0.1.
+    {"10", "100", "53", "13.9046743", "0.1", kDarkCyanRgb},
+    {"10", "100", "53", "13.8991", "0.1", kDarkRedRgb},
+    // A negative pressure gives a negative loss, within the limit.
+    {"10", "100", "53", "-7", "-0.199", kDarkCyanRgb},
+    // Typed text is read as typed: a comma ends the number.
+    {"10", "100", "53,0", "7,5", "0.199", kDarkRedRgb},
+}};
+
+}  // namespace window_test
