@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include "request_cases.h"
 #include "window_fixture.h"
 
 namespace window_test {
@@ -51,6 +52,19 @@ TEST_F(BehaviourTest, TypicalRequestByKeyboardShowsDarkRedResult) {
   EXPECT_EQ(Result()->text(), QString("0.028"));
   EXPECT_EQ(ResultColor(), kDarkCyan);
 }
+
+class RequestTest : public WindowTest, public testing::WithParamInterface<RequestCase> {};
+
+TEST_P(RequestTest, ShowsTheGradedLoss) {
+  const RequestCase& c = GetParam();
+  TypeRequest(c.flow, c.length, c.diameter, c.pressure);
+  ClickCalculate();
+  EXPECT_EQ(Result()->text(), QString(c.shown));
+  EXPECT_EQ(ResultColor(), QColor(c.color.red, c.color.green, c.color.blue));
+  EXPECT_TRUE(errors_.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, RequestTest, testing::ValuesIn(kRequestCases));
 
 TEST_F(BehaviourTest, TypedDiameterShowsDarkCyanResult) {
   TypeRequest("10", "100", "68.8", "7");
