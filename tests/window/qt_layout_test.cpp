@@ -5,6 +5,8 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QImage>
+#include <algorithm>
 #include <cmath>
 
 #include "window_fixture.h"
@@ -78,6 +80,19 @@ TEST_F(LayoutTest, CaptionsUseTheFormFontsAndFitTheirControls) {
   EXPECT_LT(QFontMetrics(frame->font()).horizontalAdvance(frame->title()), frame->width() - 16);
   // The widest result the usual entries give, in the result font.
   EXPECT_LE(QFontMetrics(result).horizontalAdvance("12.345"), Result()->contentsRect().width());
+}
+
+TEST_F(LayoutTest, FrameShowsTheDeltaLines) {
+  const QImage frame = Widget(Control::Frame1)->grab().toImage();
+  const double scale = frame.devicePixelRatio();
+  // Down through the middle of the delta's base line (245, 375 twips): a
+  // dark pixel on it, light ones above it inside the delta.
+  const int x = static_cast<int>(245 / 15.0 * scale);
+  const int line_y = static_cast<int>(375 / 15.0 * scale);
+  int darkest = 255;
+  for (int y = line_y - 2; y <= line_y + 2; ++y) darkest = std::min(darkest, frame.pixelColor(x, y).lightness());
+  EXPECT_LT(darkest, 80);
+  EXPECT_GT(frame.pixelColor(x, line_y - static_cast<int>(4 * scale)).lightness(), 160);
 }
 
 TEST_F(LayoutTest, StartsEmptyWithTheFocusInTheFlowEntry) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <commctrl.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -168,6 +169,35 @@ TEST_F(Win32WindowTest, ListsHoldTheCatalogueAndThePressures) {
   ASSERT_EQ(SendMessageW(Handle(Control::Combo2), CB_GETCOUNT, 0, 0), 27);
   EXPECT_EQ(item(Control::Combo2, 0), " 3");
   EXPECT_EQ(item(Control::Combo2, 26), " 16");
+}
+
+TEST_F(Win32WindowTest, CreditLineHasTheFormulaAsToolTip) {
+  HWND tips = FindWindowExW(nullptr, nullptr, TOOLTIPS_CLASSW, nullptr);
+  while (tips != nullptr && GetWindow(tips, GW_OWNER) != form_->window()) {
+    tips = FindWindowExW(nullptr, tips, TOOLTIPS_CLASSW, nullptr);
+  }
+  ASSERT_NE(tips, nullptr);
+  EXPECT_EQ(SendMessageW(tips, TTM_GETTOOLCOUNT, 0, 0), 1);
+  wchar_t text[1024] = {};
+  TOOLINFOW tool{};
+  tool.cbSize = sizeof tool;
+  tool.hwnd = form_->window();
+  tool.uId = reinterpret_cast<UINT_PTR>(Handle(Control::Label12));
+  tool.lpszText = text;
+  SendMessageW(tips, TTM_GETTEXTW, 1024, reinterpret_cast<LPARAM>(&tool));
+  EXPECT_NE(Narrow(text).find("efektif"), std::string::npos) << Narrow(text);
+}
+
+TEST_F(Win32WindowTest, FrameShowsTheDeltaLines) {
+  // The middle of the delta's base line, inside the frame.
+  RedrawWindow(form_->window(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  Pump();
+  HDC dc = GetDC(Handle(Control::Frame1));
+  const COLORREF on_line = GetPixel(dc, form_->Pixels(245), form_->Pixels(375));
+  const COLORREF beside = GetPixel(dc, form_->Pixels(245), form_->Pixels(375) - 3);
+  ReleaseDC(Handle(Control::Frame1), dc);
+  EXPECT_EQ(on_line, RGB(0, 0, 0)) << std::hex << on_line;
+  EXPECT_NE(beside, RGB(0, 0, 0));
 }
 
 class Win32RequestTest : public Win32WindowTest,
