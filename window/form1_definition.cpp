@@ -27,21 +27,26 @@ constexpr const char* kFormulaToolTip =
     "ΔP (bar) 0,1 barı aşarsa koyu kırmızı, aşmazsa koyu camgöbeği gösterilir.\n"
     "Ondalık ayırıcı olarak nokta yazın: 7.5";
 
-ControlDefinition Entry(std::string_view name, ControlKind kind, runtime::TwipsRect rect,
-                        int tab_index) {
+ControlDefinition Captioned(std::string_view name, ControlKind kind, std::string_view caption,
+                            runtime::TwipsRect rect, int tab_index) {
   ControlDefinition c;
   c.name = name;
   c.kind = kind;
+  c.caption = caption;
   c.rect = rect;
   c.tab_index = tab_index;
   return c;
 }
 
+// Text boxes and combo boxes start empty.
+ControlDefinition Entry(std::string_view name, ControlKind kind, runtime::TwipsRect rect,
+                        int tab_index) {
+  return Captioned(name, kind, "", rect, tab_index);
+}
+
 ControlDefinition Label(std::string_view name, std::string_view caption, runtime::TwipsRect rect,
                         int tab_index) {
-  ControlDefinition c = Entry(name, ControlKind::Label, rect, tab_index);
-  c.caption = caption;
-  return c;
+  return Captioned(name, ControlKind::Label, caption, rect, tab_index);
 }
 
 ControlDefinition LabelFor(Control entry, std::string_view name, std::string_view caption,
@@ -72,10 +77,10 @@ runtime::FormDefinition Build() {
   result.font = kResultFont;
   result.border = Border::FixedSingle;
   result.alignment = Alignment::Left;
-  ControlDefinition frame = Label("Frame1", "Basınç Kaybı", {4080, 240, 2055, 700}, 12);
-  frame.kind = ControlKind::Frame;
-  ControlDefinition button = Label("Command1", "Hesapla", {4560, 1200, 1575, 375}, 16);
-  button.kind = ControlKind::CommandButton;
+  const ControlDefinition frame =
+      Captioned("Frame1", ControlKind::Frame, "Basınç Kaybı", {4080, 240, 2055, 700}, 12);
+  const ControlDefinition button =
+      Captioned("Command1", ControlKind::CommandButton, "Hesapla", {4560, 1200, 1575, 375}, 16);
   ControlDefinition credit = Label("Label12", "Dremolan " DREMOLAN_VERSION,
                                    {4440, 2160, 1695, 255}, 17);
   credit.tool_tip = kFormulaToolTip;
