@@ -51,7 +51,6 @@ class Win32WindowTest : public testing::Test {
     return hwnd;
   }
   std::string TextOf(Control control) const { return form_->Text(Id(control)); }
-  HWND Focused() const { return GetFocus(); }
   bool HasFocus(Control control) const {
     HWND focus = GetFocus();
     return focus == Handle(control) || GetParent(focus) == Handle(control);
