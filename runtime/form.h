@@ -28,6 +28,10 @@ class Form {
   virtual void SetCaption(ControlId control, std::string_view caption) = 0;
   // The colour a label's text is drawn in.
   virtual void SetForeColor(ControlId control, Rgb color) = 0;
+  // Words that say what a label shows, for a user who cannot see its colour
+  // or the whole of its caption: its tool tip, and what assistive technology
+  // reads besides the caption.
+  virtual void SetDescription(ControlId control, std::string_view description) = 0;
   // The decimal separator of the user's locale settings, asked once.
   virtual std::string DecimalSeparator() const = 0;
 };

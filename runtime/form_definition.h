@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/palette.h"
+
 namespace runtime {
 
 // A control, named by its place in FormDefinition::controls.
@@ -53,6 +55,10 @@ struct ControlDefinition {
   Alignment alignment = Alignment::Left;
   ComboStyle combo_style = ComboStyle::DropDown;
   std::string_view tool_tip;
+  // A label's own background, kept whatever the user's colour scheme, so
+  // that the colours its text is drawn in stay readable. None: the
+  // background of its container shows through.
+  std::optional<Rgb> back_color;
   // For a label: the entry it names, so that assistive technology announces
   // the entry by the label's caption.
   std::optional<ControlId> names_entry;

@@ -14,6 +14,18 @@ namespace {
 
 constexpr int kInchMarkCode = 34;
 
+// The grade in words, so that it reaches a user who cannot tell the two
+// colours apart or hears the result from a screen reader: two results both
+// shown as 0.1 may stand on either side of the limit.
+std::string ResultDescription(const std::string& shown, bool above_limit,
+                              const std::string& separator) {
+  const std::string limit = runtime::FormatOneToThreeDecimals(kAcceptableLoss, separator);
+  std::string words = "Basınç kaybı " + shown + " bar: ";
+  words += above_limit ? "çok yüksek, " + limit + " bar sınırının üstünde."
+                       : "kabul edilebilir, " + limit + " bar sınırı içinde.";
+  return words;
+}
+
 }  // namespace
 
 void Form1Load(runtime::Form& form) {
@@ -39,12 +51,14 @@ void CalculatePressureLoss(runtime::Form& form, calc::CalculationState& state) {
 
 void Command1Click(runtime::Form& form, calc::CalculationState& state) {
   CalculatePressureLoss(form, state);
-  const runtime::PaletteEntry grade = state.PressureLoss > kAcceptableLoss
-                                          ? runtime::PaletteEntry::DarkRed
-                                          : runtime::PaletteEntry::DarkCyan;
+  const bool above_limit = state.PressureLoss > kAcceptableLoss;
+  const runtime::PaletteEntry grade =
+      above_limit ? runtime::PaletteEntry::DarkRed : runtime::PaletteEntry::DarkCyan;
   form.SetForeColor(Id(Control::Label10), runtime::PaletteColor(grade));
-  form.SetCaption(Id(Control::Label10),
-                  runtime::FormatOneToThreeDecimals(state.PressureLoss, form.DecimalSeparator()));
+  const std::string separator = form.DecimalSeparator();
+  const std::string shown = runtime::FormatOneToThreeDecimals(state.PressureLoss, separator);
+  form.SetCaption(Id(Control::Label10), shown);
+  form.SetDescription(Id(Control::Label10), ResultDescription(shown, above_limit, separator));
 }
 
 runtime::FormEvents Form1Events(calc::CalculationState& state) {

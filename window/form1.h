@@ -19,8 +19,9 @@ void Form1Load(runtime::Form& form);
 // computes the loss.
 void CalculatePressureLoss(runtime::Form& form, calc::CalculationState& state);
 
-// Click of Command1: calculates, then colours the result by the limit and
-// shows it with one to three decimals. A failed calculation changes nothing.
+// Click of Command1: calculates, then colours the result by the limit, shows
+// it with one to three decimals and describes the grade in words. A failed
+// calculation changes nothing.
 void Command1Click(runtime::Form& form, calc::CalculationState& state);
 
 // The handlers bound to the window; state must outlive the window.

@@ -77,6 +77,9 @@ runtime::FormDefinition Build() {
   result.font = kResultFont;
   result.border = Border::FixedSingle;
   result.alignment = Alignment::Left;
+  // White under both result colours, in every colour scheme: dark cyan
+  // stands at 4.8:1 on it, dark red at 11:1.
+  result.back_color = runtime::PaletteColor(runtime::PaletteEntry::White);
   const ControlDefinition frame =
       Captioned("Frame1", ControlKind::Frame, "Basınç Kaybı", {4080, 240, 2055, 700}, 12);
   const ControlDefinition button =

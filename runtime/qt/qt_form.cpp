@@ -51,16 +51,21 @@ QComboBox* CreateCombo(const ControlDefinition& control, QWidget* parent) {
 }
 
 QLabel* CreateLabel(const ControlDefinition& control, QWidget* parent) {
-  auto* label = new QLabel(parent);
+  QLabel* label = nullptr;
+  if (control.border == Border::FixedSingle || control.back_color) {
+    std::optional<QColor> background;
+    if (control.back_color) {
+      background = QColor(control.back_color->red, control.back_color->green, control.back_color->blue);
+    }
+    label = new BoxLabel(background, parent);
+  } else {
+    label = new QLabel(parent);
+  }
   label->setTextFormat(Qt::PlainText);
   label->setText(ToQString(control.caption));
   label->setAlignment(ToQtAlignment(control.alignment));
   label->setWordWrap(false);
   label->setFocusPolicy(Qt::NoFocus);
-  if (control.border == Border::FixedSingle) {
-    label->setFrameStyle(QFrame::Box | QFrame::Plain);
-    label->setLineWidth(1);
-  }
   return label;
 }
 
@@ -214,6 +219,13 @@ void QtForm::SetCaption(ControlId control, std::string_view caption) {
   auto* label = qobject_cast<QLabel*>(widget(control));
   if (label == nullptr) throw std::logic_error("SetCaption on a control that is no label");
   label->setText(ToQString(caption));
+}
+
+void QtForm::SetDescription(ControlId control, std::string_view description) {
+  QWidget* w = widget(control);
+  const QString words = ToQString(description);
+  w->setToolTip(words);
+  w->setAccessibleDescription(words);
 }
 
 void QtForm::SetForeColor(ControlId control, Rgb color) {

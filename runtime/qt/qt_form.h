@@ -6,8 +6,9 @@
 //     command buttons, and the lines on their container;
 //   - raising Load once before the first show, and Click of each button by
 //     mouse and keyboard;
-//   - the Form operations Text, AddItem, SetCaption, SetForeColor and the
-//     user's decimal separator;
+//   - the Form operations Text, AddItem, SetCaption, SetForeColor,
+//     SetDescription (tool tip and accessible description) and the user's
+//     decimal separator;
 //   - handing any error that leaves a handler to the error reporter, after
 //     which the window goes on.
 // Tests drive it through the widgets it exposes.
@@ -42,6 +43,7 @@ class QtForm final : public Form {
   void AddItem(ControlId control, std::string_view item) override;
   void SetCaption(ControlId control, std::string_view caption) override;
   void SetForeColor(ControlId control, Rgb color) override;
+  void SetDescription(ControlId control, std::string_view description) override;
   std::string DecimalSeparator() const override { return decimal_separator_; }
 
  private:

@@ -27,6 +27,47 @@ void LinesWidget::paintEvent(QPaintEvent*) {
   }
 }
 
+BoxLabel::BoxLabel(std::optional<QColor> background, QWidget* parent)
+    : QLabel(parent), background_(background) {
+  // The frame's width keeps the caption where a framed label puts it; the
+  // frame itself is drawn below, in the theme's colour.
+  setFrameStyle(QFrame::Box | QFrame::Plain);
+  setLineWidth(1);
+}
+
+QRect BoxLabel::textRect() const {
+  // Where a framed label lays out its caption: inside the frame and the
+  // margin, indented by half an x when no indent is set.
+  QRect rect = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+  int indent_pixels = indent();
+  if (indent_pixels < 0 && frameWidth() > 0) {
+    indent_pixels = fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - margin();
+  }
+  if (indent_pixels > 0) {
+    if (alignment() & Qt::AlignLeft) rect.setLeft(rect.left() + indent_pixels);
+    if (alignment() & Qt::AlignRight) rect.setRight(rect.right() - indent_pixels);
+    if (alignment() & Qt::AlignTop) rect.setTop(rect.top() + indent_pixels);
+    if (alignment() & Qt::AlignBottom) rect.setBottom(rect.bottom() - indent_pixels);
+  }
+  return rect;
+}
+
+QString BoxLabel::shownText() const {
+  const int width = textRect().width();
+  const QFontMetrics metrics = fontMetrics();
+  if (metrics.horizontalAdvance(text()) <= width) return text();
+  return metrics.elidedText(text(), Qt::ElideRight, width);
+}
+
+void BoxLabel::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  if (background_) painter.fillRect(rect(), *background_);
+  painter.setPen(QPen(palette().color(QPalette::Shadow), 0));
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  style()->drawItemText(&painter, textRect(), int(alignment()) | Qt::TextForceLeftToRight, palette(),
+                        isEnabled(), shownText(), foregroundRole());
+}
+
 FrameBox::FrameBox(const QString& title, QWidget* parent) : QGroupBox(title, parent) {
   setFocusPolicy(Qt::NoFocus);
 }

@@ -4,9 +4,12 @@
 // draws a container's lines, a frame drawn as on the classic form, and a
 // command button that Enter presses only while it has the focus.
 
+#include <QColor>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 #include "runtime/form_definition.h"
@@ -23,6 +26,27 @@ class LinesWidget final : public QWidget {
 
  private:
   std::vector<LineDefinition> lines_;
+};
+
+// A label with a box of its own: a fixed single border in the theme's frame
+// colour, never in the text's, and, where the definition gives one, a fixed
+// background that keeps the text readable in any colour scheme. A caption
+// too wide for the box is shown elided, so that the box never shows a cut-off
+// number that reads as another; text() stays whole.
+class BoxLabel final : public QLabel {
+ public:
+  BoxLabel(std::optional<QColor> background, QWidget* parent);
+
+  // The caption as the box draws it: whole, or elided with "…".
+  QString shownText() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QRect textRect() const;
+
+  std::optional<QColor> background_;
 };
 
 // A group frame whose border runs through the middle of its title, as on the

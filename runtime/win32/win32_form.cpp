@@ -1,6 +1,7 @@
 #include "runtime/win32/win32_form.h"
 
 #include <commctrl.h>
+#include <oleacc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -48,6 +49,12 @@ LRESULT CALLBACK FrameProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam
   return result;
 }
 
+bool IsBoxLabel(const ControlDefinition& c) {
+  return c.kind == ControlKind::Label && (c.border == Border::FixedSingle || c.back_color);
+}
+
+COLORREF ToColorRef(Rgb rgb) { return RGB(rgb.red, rgb.green, rgb.blue); }
+
 void RegisterWindowClass(HINSTANCE instance) {
   static const bool registered = [instance] {
     WNDCLASSEXW window_class{};
@@ -68,6 +75,9 @@ void RegisterWindowClass(HINSTANCE instance) {
 
 Win32Form::Win32Form(const FormDefinition& definition, FormEvents events, ErrorReporter report)
     : definition_(definition), events_(std::move(events)), report_(std::move(report)) {
+  // Dynamic annotation, by which a label's description reaches assistive
+  // technology, is a COM service of the system.
+  com_initialized_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
   INITCOMMONCONTROLSEX common{sizeof common, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&common);
   HINSTANCE instance = GetModuleHandleW(nullptr);
@@ -114,6 +124,9 @@ Win32Form::~Win32Form() {
   }
   if (tool_tip_ != nullptr && IsWindow(tool_tip_)) DestroyWindow(tool_tip_);
   for (HFONT font : fonts_) DeleteObject(font);
+  for (const auto& brush : back_brushes_) DeleteObject(brush.second);
+  if (accessibility_ != nullptr) accessibility_->Release();
+  if (com_initialized_) CoUninitialize();
 }
 
 int Win32Form::Pixels(int twips) const { return MulDiv(twips, dpi_, 1440); }
@@ -171,10 +184,18 @@ void Win32Form::CreateControls() {
         height += kDropDownListHeight;  // the edit field's height follows the font
         break;
       case ControlKind::Label:
-        style |= SS_NOPREFIX | (c.tool_tip.empty() ? 0 : SS_NOTIFY) |
-                 (c.alignment == Alignment::Right    ? SS_RIGHT
-                  : c.alignment == Alignment::Center ? SS_CENTER
-                                                     : SS_LEFT);
+        if (IsBoxLabel(c)) {
+          // Drawn by the window: its own background, and a caption elided
+          // rather than cut. It may get a tool tip later.
+          style |= SS_OWNERDRAW | SS_NOTIFY;
+        } else {
+          style |= SS_NOPREFIX | (c.tool_tip.empty() ? 0 : SS_NOTIFY) |
+                   (c.alignment == Alignment::Right    ? SS_RIGHT
+                    : c.alignment == Alignment::Center ? SS_CENTER
+                                                       : SS_LEFT);
+        }
+        // The system draws this border in its frame colour, whatever the
+        // text colour.
         if (c.border == Border::FixedSingle) style |= WS_BORDER;
         break;
       case ControlKind::Frame:
@@ -193,6 +214,7 @@ void Win32Form::CreateControls() {
     if (hwnd == nullptr) throw std::runtime_error("cannot create a control");
     SendMessageW(hwnd, WM_SETFONT,
                  reinterpret_cast<WPARAM>(c.font ? FontFor(*c.font) : form_font), FALSE);
+    if (c.back_color) back_brushes_[index] = CreateSolidBrush(ToColorRef(*c.back_color));
     controls_[index] = hwnd;
   }
 
@@ -272,11 +294,25 @@ LRESULT Win32Form::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       HWND hwnd = reinterpret_cast<HWND>(lparam);
       const auto it = std::find(controls_.begin(), controls_.end(), hwnd);
       if (it != controls_.end()) {
-        const auto color = fore_colors_.find(static_cast<std::size_t>(it - controls_.begin()));
+        const std::size_t index = static_cast<std::size_t>(it - controls_.begin());
+        const auto color = fore_colors_.find(index);
         if (color != fore_colors_.end()) SetTextColor(dc, color->second);
+        const auto back = back_brushes_.find(index);
+        if (back != back_brushes_.end()) {
+          SetBkColor(dc, ToColorRef(*definition_.controls[index].back_color));
+          return reinterpret_cast<LRESULT>(back->second);
+        }
       }
       SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
       return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+    }
+    case WM_DRAWITEM: {
+      const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lparam);
+      if (item->CtlType != ODT_STATIC || item->CtlID < kFirstControlId) {
+        return DefWindowProcW(window_, message, wparam, lparam);
+      }
+      DrawBoxLabel(ControlId{item->CtlID - kFirstControlId}, item->hDC, item->rcItem);
+      return TRUE;
     }
     case WM_CLOSE:
       DestroyWindow(window_);
@@ -334,6 +370,73 @@ void Win32Form::AddItem(ControlId id, std::string_view item) {
 
 void Win32Form::SetCaption(ControlId id, std::string_view caption) {
   SetWindowTextW(control(id), Widen(caption).c_str());
+  InvalidateRect(control(id), nullptr, TRUE);
+}
+
+std::wstring Win32Form::ShownText(ControlId id, HDC dc) const {
+  const std::wstring text = Widen(Text(id));
+  RECT client{};
+  GetClientRect(control(id), &client);
+  auto width_of = [dc](const std::wstring& s) {
+    SIZE size{};
+    GetTextExtentPoint32W(dc, s.c_str(), static_cast<int>(s.size()), &size);
+    return size.cx;
+  };
+  if (width_of(text) <= client.right) return text;
+  // The longest start of the caption that fits with the ellipsis after it.
+  std::wstring shown = text;
+  while (!shown.empty()) {
+    shown.pop_back();
+    if (width_of(shown + L"\u2026") <= client.right) break;
+  }
+  return shown + L"\u2026";
+}
+
+std::wstring Win32Form::ShownText(ControlId id) const {
+  HWND hwnd = control(id);
+  HDC dc = GetDC(hwnd);
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0)));
+  std::wstring shown = ShownText(id, dc);
+  SelectObject(dc, old);
+  ReleaseDC(hwnd, dc);
+  return shown;
+}
+
+void Win32Form::DrawBoxLabel(ControlId id, HDC dc, RECT rect) const {
+  const auto back = back_brushes_.find(id.index);
+  FillRect(dc, &rect, back != back_brushes_.end() ? back->second : GetSysColorBrush(COLOR_BTNFACE));
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control(id), WM_GETFONT, 0, 0)));
+  SetTextColor(dc, ForeColor(id));
+  SetBkMode(dc, TRANSPARENT);
+  std::wstring shown = ShownText(id, dc);
+  DrawTextW(dc, shown.c_str(), static_cast<int>(shown.size()), &rect,
+            DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+  SelectObject(dc, old);
+}
+
+void Win32Form::SetDescription(ControlId id, std::string_view description) {
+  HWND hwnd = control(id);
+  std::wstring& words = descriptions_[id.index];
+  const bool new_tool = words.empty();
+  words = Widen(description);
+  TOOLINFOW tool{};
+  tool.cbSize = sizeof tool;
+  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+  tool.hwnd = window_;
+  tool.uId = reinterpret_cast<UINT_PTR>(hwnd);
+  tool.lpszText = words.data();
+  SendMessageW(tool_tip_, new_tool ? TTM_ADDTOOLW : TTM_UPDATETIPTEXTW, 0,
+               reinterpret_cast<LPARAM>(&tool));
+  // Screen readers read a static control's text as its name; the words go
+  // into its description.
+  if (accessibility_ == nullptr && com_initialized_) {
+    CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
+                     reinterpret_cast<void**>(&accessibility_));
+  }
+  if (accessibility_ != nullptr) {
+    accessibility_->SetHwndPropStr(hwnd, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                                   PROPID_ACC_DESCRIPTION, words.c_str());
+  }
 }
 
 void Win32Form::SetForeColor(ControlId id, Rgb color) {

@@ -11,12 +11,19 @@
 //   - Load once before the first show, Click by mouse and keyboard, Tab in
 //     tab-index order through IsDialogMessage, Enter in an entry pressing
 //     nothing;
-//   - the Form operations, the user's decimal separator from the locale,
+//   - labels with a border or a background of their own drawn by the window
+//     (WM_DRAWITEM): the fixed background, the text colour, a caption too
+//     wide for the box elided with an ellipsis; the border in the system's
+//     frame colour;
+//   - the Form operations, SetDescription as a tool tip and as the
+//     control's accessible description (oleacc's dynamic annotation), the
+//     user's decimal separator from the locale,
 //     and errors that leave a handler shown in a message box while the
 //     window goes on.
 // Tests drive it through the window handles it exposes and PumpMessages.
 
 #include <windows.h>
+#include <oleacc.h>
 
 #include <map>
 #include <string>
@@ -45,11 +52,15 @@ class Win32Form final : public Form {
   int Pixels(int twips) const;
   // The colour a label is drawn in, as SetForeColor left it.
   COLORREF ForeColor(ControlId id) const;
+  // The caption of a label with a box of its own as it is drawn: whole, or
+  // elided with an ellipsis when it is wider than the box.
+  std::wstring ShownText(ControlId id) const;
 
   std::string Text(ControlId control) const override;
   void AddItem(ControlId control, std::string_view item) override;
   void SetCaption(ControlId control, std::string_view caption) override;
   void SetForeColor(ControlId control, Rgb color) override;
+  void SetDescription(ControlId control, std::string_view description) override;
   std::string DecimalSeparator() const override { return decimal_separator_; }
 
   // Delivers the messages waiting for this thread, as the message loop does,
@@ -64,6 +75,8 @@ class Win32Form final : public Form {
   void CreateControls();
   HFONT FontFor(const FontDefinition& font);
   void Raise(const EventHandler& handler);
+  std::wstring ShownText(ControlId id, HDC dc) const;
+  void DrawBoxLabel(ControlId id, HDC dc, RECT rect) const;
   bool Dispatch(MSG& message);
 
   const FormDefinition& definition_;
@@ -75,6 +88,10 @@ class Win32Form final : public Form {
   std::map<std::size_t, COLORREF> fore_colors_;
   std::vector<HFONT> fonts_;
   std::vector<std::wstring> tool_tips_;
+  std::map<std::size_t, HBRUSH> back_brushes_;   // labels with a background of their own
+  std::map<std::size_t, std::wstring> descriptions_;  // the tool tips' texts
+  IAccPropServices* accessibility_ = nullptr;
+  bool com_initialized_ = false;
   std::string decimal_separator_;
   int dpi_ = 96;
   bool loaded_ = false;

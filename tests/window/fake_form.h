@@ -18,6 +18,7 @@ class FakeForm final : public runtime::Form {
     std::string text;
     std::vector<std::string> items;
     runtime::Rgb fore_color;
+    std::string description;
   };
 
   std::string Text(runtime::ControlId id) const override {
@@ -36,6 +37,10 @@ class FakeForm final : public runtime::Form {
   void SetForeColor(runtime::ControlId id, runtime::Rgb color) override {
     operations.push_back("SetForeColor " + std::to_string(id.index));
     controls[id.index].fore_color = color;
+  }
+  void SetDescription(runtime::ControlId id, std::string_view description) override {
+    operations.push_back("SetDescription " + std::to_string(id.index));
+    controls[id.index].description = description;
   }
   std::string DecimalSeparator() const override { return separator; }
 

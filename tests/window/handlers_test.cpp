@@ -86,6 +86,18 @@ TEST_P(Command1ClickTest, WritesTheLocaleSeparator) {
   EXPECT_EQ(form_[Id(Control::Label10)].text, expected);
 }
 
+// The grade reaches a user who cannot see the colour: in words, beside the
+// shown number.
+TEST_P(Command1ClickTest, DescribesTheGradeInWords) {
+  Press(GetParam());
+  const std::string& description = form_[Id(Control::Label10)].description;
+  EXPECT_NE(description.find(std::string(" ") + GetParam().shown + " bar"), std::string::npos)
+      << description;
+  const bool above = GetParam().color == kDarkRed;
+  EXPECT_EQ(description.find("üstünde") != std::string::npos, above) << description;
+  EXPECT_EQ(description.find("içinde") != std::string::npos, !above) << description;
+}
+
 INSTANTIATE_TEST_SUITE_P(Requests, Command1ClickTest, testing::ValuesIn(window_test::kRequestCases));
 
 TEST(Command1Click, ReadsTheEntriesInOrderAndColoursBeforeText) {
@@ -96,8 +108,18 @@ TEST(Command1Click, ReadsTheEntriesInOrderAndColoursBeforeText) {
       Op("Text", Control::Text1),   Op("Text", Control::Text2),
       Op("Text", Control::Combo1),  Op("Text", Control::Combo2),
       Op("SetForeColor", Control::Label10), Op("SetCaption", Control::Label10),
+      Op("SetDescription", Control::Label10),
   };
   EXPECT_EQ(form.operations, expected);
+}
+
+TEST(Command1Click, DescribesTheLimitWithTheLocaleSeparator) {
+  FakeForm form;
+  form.separator = ",";
+  calc::CalculationState state;
+  window::Command1Click(form, state);
+  EXPECT_EQ(form[Id(Control::Label10)].description,
+            "Basınç kaybı 0,0 bar: kabul edilebilir, 0,1 bar sınırı içinde.");
 }
 
 TEST(Command1Click, FailureChangesNothingShown) {
@@ -113,6 +135,7 @@ TEST(Command1Click, FailureChangesNothingShown) {
   EXPECT_THROW(window::Command1Click(form, state), runtime::RuntimeError);
   EXPECT_EQ(form[Id(Control::Label10)].text, "0.199");
   EXPECT_EQ(form[Id(Control::Label10)].fore_color, kDarkRed);
+  EXPECT_NE(form[Id(Control::Label10)].description.find("0.199"), std::string::npos);
   for (const std::string& operation : form.operations) {
     EXPECT_EQ(operation.rfind("Text ", 0), 0u) << operation;
   }
