@@ -1,0 +1,78 @@
+// The digit engine against the C++ library's own exact conversions, where
+// the library has them: the shortest form of singles spread over the whole
+// range, and three-decimal rounding of doubles, which may only differ on
+// values exactly halfway, rounded away from zero here and to even there.
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <string>
+
+#include "runtime/decimal_digits.h"
+#include "runtime/list_item_text.h"
+#include "runtime/number_reader.h"
+
+namespace {
+
+std::string LibraryShortest(float value) {
+  char buffer[64];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
+std::string LibraryFixed(double value, int decimals) {
+  char buffer[400];
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+  return std::string(buffer, result.ptr);
+}
+
+TEST(DigitEngineOracle, ShortestSinglesMatchTheLibrary) {
+  // A step prime to every power of two visits every exponent and many
+  // mantissas, the subnormals and the largest finite value included.
+  int compared = 0;
+  for (std::uint64_t bits = 1; bits < 0x7f800000u; bits += 16411) {
+    float value = 0.0f;
+    const std::uint32_t word = static_cast<std::uint32_t>(bits);
+    std::memcpy(&value, &word, sizeof value);
+    const std::string expected = " " + LibraryShortest(value);
+    ASSERT_EQ(runtime::ListItemText(value), expected) << "bits " << std::hex << word;
+    ASSERT_EQ(runtime::ListItemText(-value), "-" + expected.substr(1)) << "bits " << std::hex << word;
+    ++compared;
+  }
+  for (float value : {std::numeric_limits<float>::max(), std::numeric_limits<float>::min(),
+                      std::numeric_limits<float>::denorm_min(), 0.1f, 1e-7f, 16777216.0f}) {
+    EXPECT_EQ(runtime::ListItemText(value), " " + LibraryShortest(value)) << value;
+  }
+  EXPECT_GT(compared, 130000);
+}
+
+TEST(DigitEngineOracle, ThreeDecimalsMatchTheLibraryBesideExactHalves) {
+  for (std::uint64_t bits = 0; bits < 0x7ff0000000000000u; bits += 0x0000123456789abdu) {
+    double value = 0.0;
+    std::memcpy(&value, &bits, sizeof value);
+    const double sixteenths = std::ldexp(value, 4);
+    const bool halfway = std::floor(sixteenths) == sixteenths && std::fmod(sixteenths, 2.0) == 1.0;
+    if (halfway) continue;
+    ASSERT_EQ(runtime::FixedDigits(value, 3), LibraryFixed(value, 3)) << value;
+  }
+  for (double value : {0.0625, 0.3125, 2.5625}) {
+    EXPECT_NE(runtime::FixedDigits(value, 3), LibraryFixed(value, 3)) << "ties go away from zero";
+  }
+}
+
+TEST(DigitEngineOracle, ReaderMatchesTheLibrary) {
+  for (const char* text : {"0.1", "68.8", "13.9046743", "1e308", "2.2250738585072011e-308",
+                           "4.9406564584124654e-324", "123456789012345678901234567890",
+                           "0.000000000000000000000000000000000000000000001"}) {
+    double expected = 0.0;
+    std::from_chars(text, text + std::strlen(text), expected);
+    EXPECT_EQ(runtime::ReadNumber(text), expected) << text;
+  }
+}
+
+}  // namespace
