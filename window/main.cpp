@@ -6,6 +6,8 @@
 #include "window/form1_definition.h"
 
 int main(int argc, char** argv) {
-  calc::CalculationState state;
+  // Lives as long as the program: in the browser the page goes on calling
+  // the handlers after main has returned.
+  static calc::CalculationState state;
   return runtime::RunForm(argc, argv, window::Form1Definition(), window::Form1Events(state));
 }

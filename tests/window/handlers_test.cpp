@@ -15,7 +15,6 @@ using window::Control;
 using window::Id;
 using window_test::FakeForm;
 
-constexpr runtime::Rgb kDarkCyan{0, 128, 128};
 constexpr runtime::Rgb kDarkRed{128, 0, 0};
 
 std::string Op(const char* name, Control control) {

@@ -1,0 +1,333 @@
+// The page's half of the browser backend: it makes the elements the C++
+// side describes, keeps the two lists in the WAI-ARIA editable combobox
+// pattern, shows uncaught errors in an alert dialog, and hands button
+// presses back to the form. Sizes arrive in CSS pixels.
+
+mergeInto(LibraryManager.library, {
+  $WebDom: {
+    controls: [],
+    root: null,
+    kinds: ['TextBox', 'ComboBox', 'Label', 'Frame', 'CommandButton'],
+    fontCss: function(face, points, bold) {
+      // The classic face where the system has it; metric-alike faces after.
+      var faces = '"' + face + '", "Microsoft Sans Serif", FreeSans, Arimo, "Liberation Sans", ' +
+                  'Arial, sans-serif';
+      return (bold ? 'bold ' : '') + points + 'pt ' + faces;
+    },
+    place: function(element, left, top, width, height) {
+      element.style.left = left + 'px';
+      element.style.top = top + 'px';
+      element.style.width = width + 'px';
+      element.style.height = height + 'px';
+    },
+    combo: function(name, caption) {
+      var box = document.createElement('div');
+      box.className = 'combo';
+      var input = document.createElement('input');
+      input.type = 'text';
+      input.id = name;
+      input.value = caption;
+      input.autocomplete = 'off';
+      input.spellcheck = false;
+      input.setAttribute('role', 'combobox');
+      input.setAttribute('aria-autocomplete', 'none');
+      input.setAttribute('aria-expanded', 'false');
+      input.setAttribute('aria-controls', name + '-list');
+      var button = document.createElement('button');
+      button.type = 'button';
+      button.tabIndex = -1;
+      button.className = 'combo-button';
+      button.setAttribute('aria-label', 'Liste');
+      button.setAttribute('aria-controls', name + '-list');
+      button.setAttribute('aria-expanded', 'false');
+      var list = document.createElement('ul');
+      list.id = name + '-list';
+      list.setAttribute('role', 'listbox');
+      list.hidden = true;
+      box.appendChild(input);
+      box.appendChild(button);
+      box.appendChild(list);
+      var state = {input: input, list: list, button: button, active: -1};
+      var options = function() { return list.querySelectorAll('[role=option]'); };
+      var setActive = function(index) {
+        var all = options();
+        if (all.length === 0) return;
+        index = Math.max(0, Math.min(all.length - 1, index));
+        if (state.active >= 0 && all[state.active]) all[state.active].removeAttribute('aria-selected');
+        state.active = index;
+        all[index].setAttribute('aria-selected', 'true');
+        input.setAttribute('aria-activedescendant', all[index].id);
+        all[index].scrollIntoView({block: 'nearest'});
+      };
+      var open = function() {
+        if (!list.hidden) return;
+        list.hidden = false;
+        input.setAttribute('aria-expanded', 'true');
+        button.setAttribute('aria-expanded', 'true');
+        // Start on the item the field holds, if any.
+        var all = options();
+        var found = -1;
+        for (var i = 0; i < all.length; ++i) if (all[i].textContent === input.value) found = i;
+        if (found >= 0) setActive(found);
+      };
+      var close = function() {
+        list.hidden = true;
+        input.setAttribute('aria-expanded', 'false');
+        button.setAttribute('aria-expanded', 'false');
+        input.removeAttribute('aria-activedescendant');
+        var all = options();
+        if (state.active >= 0 && all[state.active]) all[state.active].removeAttribute('aria-selected');
+        state.active = -1;
+      };
+      var pick = function(option) {
+        input.value = option.textContent;
+        close();
+        input.focus();
+      };
+      state.pick = pick;
+      input.addEventListener('keydown', function(event) {
+        if (event.key === 'ArrowDown') {
+          event.preventDefault();
+          if (list.hidden) open(); else setActive(state.active + 1);
+        } else if (event.key === 'ArrowUp' && !list.hidden) {
+          event.preventDefault();
+          if (event.altKey && state.active >= 0) pick(options()[state.active]);
+          else setActive(state.active - 1);
+        } else if (event.key === 'Enter') {
+          // Enter presses nothing; in an open list it takes the item.
+          event.preventDefault();
+          if (!list.hidden && state.active >= 0) pick(options()[state.active]);
+        } else if (event.key === 'Escape' && !list.hidden) {
+          event.preventDefault();
+          close();
+        }
+      });
+      input.addEventListener('blur', close);
+      button.addEventListener('mousedown', function(event) { event.preventDefault(); });
+      button.addEventListener('click', function() {
+        if (list.hidden) open(); else close();
+        input.focus();
+      });
+      list.addEventListener('mousedown', function(event) { event.preventDefault(); });
+      list.addEventListener('click', function(event) {
+        var option = event.target.closest('[role=option]');
+        if (option) pick(option);
+      });
+      return {element: box, state: state};
+    },
+    dialog: function(title, message) {
+      var returnFocus = document.activeElement;
+      var backdrop = document.createElement('div');
+      backdrop.className = 'backdrop';
+      var dialog = document.createElement('div');
+      dialog.className = 'dialog';
+      dialog.setAttribute('role', 'alertdialog');
+      dialog.setAttribute('aria-modal', 'true');
+      dialog.setAttribute('aria-labelledby', 'error-title');
+      dialog.setAttribute('aria-describedby', 'error-message');
+      var heading = document.createElement('h2');
+      heading.id = 'error-title';
+      heading.textContent = title;
+      var text = document.createElement('p');
+      text.id = 'error-message';
+      text.textContent = message;
+      var ok = document.createElement('button');
+      ok.type = 'button';
+      ok.textContent = 'Tamam';
+      dialog.appendChild(heading);
+      dialog.appendChild(text);
+      dialog.appendChild(ok);
+      backdrop.appendChild(dialog);
+      document.body.appendChild(backdrop);
+      var shut = function() {
+        backdrop.remove();
+        if (returnFocus && returnFocus.focus) returnFocus.focus();
+      };
+      ok.addEventListener('click', shut);
+      dialog.addEventListener('keydown', function(event) {
+        if (event.key === 'Escape') { event.preventDefault(); shut(); }
+        // The one button keeps the focus while the dialog is open.
+        if (event.key === 'Tab') { event.preventDefault(); ok.focus(); }
+      });
+      ok.focus();
+    }
+  },
+
+  web_create_form__deps: ['$WebDom'],
+  web_create_form: function(name, caption, width, height, face, points, bold, icon) {
+    document.title = UTF8ToString(caption);
+    var link = document.createElement('link');
+    link.rel = 'icon';
+    link.type = 'image/png';
+    link.href = 'data:image/png;base64,' + UTF8ToString(icon);
+    document.head.appendChild(link);
+    var root = document.createElement('main');
+    root.id = UTF8ToString(name);
+    root.className = 'form';
+    root.setAttribute('aria-label', UTF8ToString(caption));
+    root.style.width = width + 'px';
+    root.style.height = height + 'px';
+    root.style.font = WebDom.fontCss(UTF8ToString(face), points, bold);
+    root.hidden = true;
+    document.body.appendChild(root);
+    WebDom.root = root;
+  },
+
+  web_create_control__deps: ['$WebDom'],
+  web_create_control: function(index, kind, name, caption, container, left, top, width, height,
+                               face, points, bold, border, alignment, back, tip, namesEntry) {
+    name = UTF8ToString(name);
+    caption = UTF8ToString(caption);
+    var element, control = {kind: WebDom.kinds[kind], name: name};
+    switch (control.kind) {
+      case 'TextBox':
+        element = document.createElement('input');
+        element.type = 'text';
+        element.id = name;
+        element.value = caption;
+        element.autocomplete = 'off';
+        element.spellcheck = false;
+        element.addEventListener('keydown', function(event) {
+          if (event.key === 'Enter') event.preventDefault();
+        });
+        control.input = element;
+        break;
+      case 'ComboBox':
+        var combo = WebDom.combo(name, caption);
+        element = combo.element;
+        control.input = combo.state.input;
+        control.combo = combo.state;
+        break;
+      case 'Label':
+        var entry = UTF8ToString(namesEntry);
+        element = document.createElement(entry ? 'label' : 'div');
+        if (entry) element.htmlFor = entry;
+        element.id = name;
+        element.className = 'label';
+        element.textContent = caption;
+        break;
+      case 'Frame':
+        element = document.createElement('div');
+        element.id = name;
+        element.className = 'frame';
+        element.setAttribute('role', 'group');
+        var title = document.createElement('span');
+        title.className = 'frame-title';
+        title.id = name + '-title';
+        title.textContent = caption;
+        element.setAttribute('aria-labelledby', title.id);
+        var edge = document.createElement('div');
+        edge.className = 'frame-edge';
+        element.appendChild(edge);
+        element.appendChild(title);
+        break;
+      case 'CommandButton':
+        element = document.createElement('button');
+        element.type = 'button';
+        element.id = name;
+        element.textContent = caption;
+        element.addEventListener('click', function() { _dremolan_click(index); });
+        break;
+    }
+    WebDom.place(element, left, top, width, height);
+    element.style.font = WebDom.fontCss(UTF8ToString(face), points, bold);
+    if (control.kind === 'Label') element.style.textAlign = ['left', 'right', 'center'][alignment];
+    if (border) element.classList.add('boxed');
+    back = UTF8ToString(back);
+    if (back) element.style.backgroundColor = back;
+    tip = UTF8ToString(tip);
+    if (tip) element.title = tip;
+    var parent = container >= 0 ? WebDom.controls[container].element : WebDom.root;
+    parent.appendChild(element);
+    control.element = element;
+    WebDom.controls[index] = control;
+  },
+
+  web_add_line__deps: ['$WebDom'],
+  web_add_line: function(container, x1, y1, x2, y2) {
+    var frame = WebDom.controls[container].element;
+    var svg = frame.querySelector('svg');
+    var ns = 'http://www.w3.org/2000/svg';
+    if (!svg) {
+      svg = document.createElementNS(ns, 'svg');
+      svg.setAttribute('class', 'lines');
+      svg.setAttribute('aria-hidden', 'true');
+      frame.insertBefore(svg, frame.firstChild.nextSibling);
+    }
+    var line = document.createElementNS(ns, 'line');
+    // Half-pixel centres draw one-pixel lines crisp, as on the desktop.
+    line.setAttribute('x1', x1 + 0.5);
+    line.setAttribute('y1', y1 + 0.5);
+    line.setAttribute('x2', x2 + 0.5);
+    line.setAttribute('y2', y2 + 0.5);
+    svg.appendChild(line);
+  },
+
+  web_text__deps: ['$WebDom', '$stringToNewUTF8'],
+  web_text: function(index) {
+    var control = WebDom.controls[index];
+    return stringToNewUTF8(control.input ? control.input.value : control.element.textContent);
+  },
+
+  web_add_item__deps: ['$WebDom'],
+  web_add_item: function(index, item) {
+    var combo = WebDom.controls[index].combo;
+    var option = document.createElement('li');
+    option.setAttribute('role', 'option');
+    option.id = combo.list.id + '-' + combo.list.children.length;
+    option.textContent = UTF8ToString(item);
+    combo.list.appendChild(option);
+  },
+
+  web_set_caption__deps: ['$WebDom'],
+  web_set_caption: function(index, caption) {
+    WebDom.controls[index].element.textContent = UTF8ToString(caption);
+  },
+
+  web_set_fore_color__deps: ['$WebDom'],
+  web_set_fore_color: function(index, red, green, blue) {
+    WebDom.controls[index].element.style.color = 'rgb(' + red + ', ' + green + ', ' + blue + ')';
+  },
+
+  web_set_description__deps: ['$WebDom'],
+  web_set_description: function(index, description) {
+    // Beside the caption, never in it: a tool tip, and the words assistive
+    // technology reads after it.
+    var control = WebDom.controls[index];
+    var id = control.name + '-description';
+    var words = document.getElementById(id);
+    if (!words) {
+      words = document.createElement('span');
+      words.id = id;
+      words.hidden = true;
+      WebDom.root.appendChild(words);
+      control.element.setAttribute('aria-describedby', id);
+    }
+    words.textContent = UTF8ToString(description);
+    control.element.title = words.textContent;
+  },
+
+  web_decimal_separator__deps: ['$stringToNewUTF8'],
+  web_decimal_separator: function() {
+    // The browser's own language, as the desktop takes the user's locale.
+    var separator = '.';
+    try {
+      var parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
+      for (var i = 0; i < parts.length; ++i) if (parts[i].type === 'decimal') separator = parts[i].value;
+    } catch (e) {}
+    return stringToNewUTF8(separator);
+  },
+
+  web_show_error__deps: ['$WebDom'],
+  web_show_error: function(title, message) {
+    WebDom.dialog(UTF8ToString(title), UTF8ToString(message));
+  },
+
+  web_show__deps: ['$WebDom'],
+  web_show: function(first) {
+    WebDom.root.hidden = false;
+    if (first >= 0) (WebDom.controls[first].input || WebDom.controls[first].element).focus();
+    document.documentElement.setAttribute('data-ready', 'true');
+    if (window.performance && performance.mark) performance.mark('dremolan-ready');
+  },
+});

@@ -1,0 +1,50 @@
+#pragma once
+
+// The browser backend of the form runtime, compiled to WebAssembly. It
+// implements:
+//   - building the page from a FormDefinition, through web_dom.js: text
+//     boxes as <input>, combo boxes as editable WAI-ARIA comboboxes with a
+//     listbox, labels as <label for> or <div>, frames with their title and
+//     their lines as SVG, command buttons as <button>, all placed from twips
+//     at 15 twips to a CSS pixel;
+//   - raising Load once before the page is shown, and Click of each button
+//     by mouse and keyboard;
+//   - the Form operations, the decimal separator of the browser's language,
+//     and errors that leave a handler shown in an in-page alert dialog while
+//     the page goes on.
+
+#include <string>
+
+#include "runtime/form.h"
+#include "runtime/form_definition.h"
+
+namespace runtime::web {
+
+class WebForm final : public Form {
+ public:
+  WebForm(const FormDefinition& definition, FormEvents events);
+  WebForm(const WebForm&) = delete;
+  WebForm& operator=(const WebForm&) = delete;
+
+  // Raises Load, then shows the page with the focus on the first control in
+  // tab order.
+  void Start();
+  // A press of the button at this control index, from the page.
+  void Clicked(std::size_t index);
+
+  std::string Text(ControlId control) const override;
+  void AddItem(ControlId control, std::string_view item) override;
+  void SetCaption(ControlId control, std::string_view caption) override;
+  void SetForeColor(ControlId control, Rgb color) override;
+  void SetDescription(ControlId control, std::string_view description) override;
+  std::string DecimalSeparator() const override { return decimal_separator_; }
+
+ private:
+  void Raise(const EventHandler& handler);
+
+  const FormDefinition& definition_;
+  FormEvents events_;
+  std::string decimal_separator_;
+};
+
+}  // namespace runtime::web

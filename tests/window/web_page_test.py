@@ -1,0 +1,308 @@
+#!/usr/bin/env python3
+"""The calculator page as a person uses it: real key presses and clicks in
+headless Chromium, from file://, once with an English and once with a Turkish
+browser language. Runs the shared request table (printed by request_cases_json)
+and saves screenshots at device scale factors 1 and 1.5.
+
+    web_page_test.py --page build-web/dremolan.html --cases request_cases_json.js
+                     [--screenshots DIR]
+"""
+
+import argparse
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+from selenium import webdriver
+from selenium.webdriver.chrome.options import Options
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+ARGS = None
+CASES = []
+PIPE_SIZES = [
+    '6.2  (1/8", DN 6)', '8.8  (1/4", DN 8)', '12.5  (3/8", DN 10)', '16.0  (1/2", DN 15)',
+    '21.6  (3/4", DN 20)', '27.2  (1", DN 25)', '35.9  (1 1/4", DN 32)', '41.8  (1 1/2", DN 40)',
+    '53.0  (2", DN 50)', '68.8  (2 1/2", DN 65)', '80.8  (3", DN 80)', '105.3  (4", DN 100)',
+    '130.0  (5", DN 125)', '155.4  (6", DN 150)',
+]
+PRESSURES = [" " + (str(h // 2) if h % 2 == 0 else str(h // 2) + ".5") for h in range(6, 33)]
+ENTRIES = ["Text1", "Text2", "Combo1", "Combo2"]
+
+
+def find_browser(names):
+    for name in names:
+        path = shutil.which(name)
+        if path:
+            return path
+    raise SystemExit("no %s on PATH" % " or ".join(names))
+
+
+def start_browser(language, scale=1):
+    options = Options()
+    options.binary_location = os.environ.get("CHROMIUM", find_browser(["chromium", "chromium-browser"]))
+    for argument in ["--headless=new", "--disable-gpu", "--disable-quic", "--no-first-run",
+                     "--disable-background-networking", "--disable-component-update",
+                     "--disable-sync", "--window-size=640,420", "--lang=" + language,
+                     "--force-device-scale-factor=%s" % scale]:
+        options.add_argument(argument)
+    # Chromium refuses to start as root with its sandbox on.
+    if hasattr(os, "geteuid") and os.geteuid() == 0:
+        options.add_argument("--no-sandbox")
+    options.add_experimental_option("prefs", {"intl.accept_languages": language})
+    profile = tempfile.mkdtemp(prefix="dremolan-chromium-")
+    options.add_argument("--user-data-dir=" + profile)
+    driver = webdriver.Chrome(service=Service(find_browser(["chromedriver"])), options=options)
+    driver.execute_cdp_cmd("Emulation.setLocaleOverride", {"locale": language})
+    driver.profile_dir = profile
+    return driver
+
+
+class PageTest(unittest.TestCase):
+    language = "en-US"
+    separator = "."
+
+    @classmethod
+    def setUpClass(cls):
+        cls.driver = start_browser(cls.language)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+        shutil.rmtree(cls.driver.profile_dir, ignore_errors=True)
+
+    def setUp(self):
+        self.driver.get("file://" + os.path.abspath(ARGS.page))
+        for _ in range(100):
+            if self.js("return document.documentElement.dataset.ready === 'true'"):
+                break
+            time.sleep(0.05)
+        else:
+            self.fail("the page did not get ready")
+
+    def js(self, script, *args):
+        return self.driver.execute_script(script, *args)
+
+    def el(self, element_id):
+        return self.driver.find_element(By.ID, element_id)
+
+    def focused_id(self):
+        return self.js("return document.activeElement.id")
+
+    def type_into(self, element_id, text):
+        field = self.el(element_id)
+        field.click()
+        field.send_keys(Keys.CONTROL, "a")
+        field.send_keys(Keys.DELETE)
+        if text:
+            field.send_keys(text)
+
+    def result(self):
+        return self.js("var e = document.getElementById('Label10');"
+                       "return [e.textContent, getComputedStyle(e).color];")
+
+    def dialog(self):
+        return self.driver.find_elements(By.CSS_SELECTOR, "[role=alertdialog]")
+
+    def expected_text(self, shown):
+        return shown.replace(".", self.separator)
+
+    # The first show and the lists.
+    def test_starts_empty_with_the_focus_in_the_flow_entry(self):
+        self.assertEqual(self.focused_id(), "Text1")
+        for entry in ENTRIES:
+            self.assertEqual(self.el(entry).get_attribute("value"), "", entry)
+        self.assertEqual(self.result()[0], "")
+        self.assertEqual(self.js("return document.title"), "Dremolan")
+        self.assertTrue(self.js("return document.querySelector('link[rel=icon]').href"
+                                ".startsWith('data:image/png;base64,')"))
+
+    def test_lists_hold_the_catalogue_and_the_pressures_unsorted(self):
+        for combo, items in (("Combo1", PIPE_SIZES), ("Combo2", PRESSURES)):
+            field = self.el(combo)
+            self.assertEqual(field.get_attribute("role"), "combobox")
+            self.assertEqual(field.get_attribute("aria-expanded"), "false")
+            list_id = field.get_attribute("aria-controls")
+            texts = self.js("return Array.from(document.querySelectorAll("
+                            "'#' + arguments[0] + ' [role=option]'), o => o.textContent)", list_id)
+            self.assertEqual(texts, items)
+            self.assertTrue(self.js("return document.getElementById(arguments[0]).hidden", list_id))
+            button = self.js("return document.querySelector('#' + arguments[0] + ' + button')", combo)
+            self.assertEqual(button.get_attribute("tabindex"), "-1")
+
+    def test_labels_name_their_entries_by_the_desktop_captions(self):
+        names = {"Text1": "Serbest Hava Debisi :", "Text2": "Boru Uzunluğu :",
+                 "Combo1": "Boru İç Çapı :", "Combo2": "Giriş Basıncı :"}
+        for entry, caption in names.items():
+            label = self.js("return document.querySelector('label[for=' + arguments[0] + ']')"
+                            ".textContent", entry)
+            self.assertEqual(label, caption)
+        self.assertEqual(self.el("Command1").tag_name, "button")
+        self.assertEqual(self.el("Command1").text, "Hesapla")
+        self.assertIn("efektif", self.el("Label12").get_attribute("title"))
+        self.assertEqual(self.js("return document.querySelectorAll('#Frame1 svg line').length"), 3)
+
+    def test_tab_goes_through_the_entries_and_the_button(self):
+        for expected in ["Text2", "Combo1", "Combo2", "Command1"]:
+            self.driver.switch_to.active_element.send_keys(Keys.TAB)
+            self.assertEqual(self.focused_id(), expected)
+
+    def test_enter_in_an_entry_changes_nothing(self):
+        for entry in ENTRIES:
+            self.type_into(entry, "7")
+            self.driver.switch_to.active_element.send_keys(Keys.ENTER)
+            self.assertEqual(self.el(entry).get_attribute("value"), "7", entry)
+        self.assertEqual(self.result()[0], "")
+        self.assertEqual(self.dialog(), [])
+
+    def test_picking_an_item_puts_its_whole_text_in_the_field(self):
+        # Alt+Down opens the list; the arrows move in it; Enter takes the item.
+        field = self.el("Combo1")
+        field.click()
+        field.send_keys(Keys.ALT, Keys.ARROW_DOWN)
+        self.assertEqual(field.get_attribute("aria-expanded"), "true")
+        self.assertFalse(self.js("return document.getElementById('Combo1-list').hidden"))
+        for _ in range(9):
+            field.send_keys(Keys.ARROW_DOWN)
+        field.send_keys(Keys.ENTER)
+        self.assertEqual(field.get_attribute("value"), '53.0  (2", DN 50)')
+        self.assertEqual(field.get_attribute("aria-expanded"), "false")
+        # The button beside the field opens it too, and a click takes an item.
+        self.js("document.querySelector('#Combo2 + button').click()")
+        self.assertEqual(self.el("Combo2").get_attribute("aria-expanded"), "true")
+        self.driver.find_element(By.ID, "Combo2-list-8").click()
+        self.assertEqual(self.el("Combo2").get_attribute("value"), " 7")
+        self.el("Text1").send_keys("10")
+        self.type_into("Text2", "100")
+        self.el("Command1").click()
+        self.assertEqual(self.result(), [self.expected_text("0.199"), "rgb(128, 0, 0)"])
+
+    def test_typed_text_stays_as_typed(self):
+        self.type_into("Combo1", "5")
+        self.assertEqual(self.el("Combo1").get_attribute("value"), "5")
+        self.assertEqual(self.js("return document.querySelectorAll('#Combo1-list [role=option]')"
+                                 ".length"), 14)
+
+    # The shared request table, by mouse and by keyboard.
+    def test_requests_show_the_graded_loss(self):
+        for number, case in enumerate(CASES):
+            with self.subTest(case=case):
+                self.type_into("Text1", case["flow"])
+                self.type_into("Text2", case["length"])
+                self.type_into("Combo1", case["diameter"])
+                self.type_into("Combo2", case["pressure"])
+                if number % 2 == 0:
+                    self.el("Command1").click()
+                else:
+                    self.driver.switch_to.active_element.send_keys(Keys.TAB)
+                    self.assertEqual(self.focused_id(), "Command1")
+                    self.driver.switch_to.active_element.send_keys(
+                        Keys.SPACE if number % 4 == 1 else Keys.ENTER)
+                text, color = self.result()
+                self.assertEqual(text, self.expected_text(case["shown"]))
+                self.assertEqual(color, "rgb(%d, %d, %d)" % tuple(case["color"]))
+                words = self.js("var id = document.getElementById('Label10')"
+                                ".getAttribute('aria-describedby');"
+                                "return document.getElementById(id).textContent")
+                self.assertIn(" " + text + " bar", words)
+                self.assertIn("üstünde" if case["color"] == [128, 0, 0] else "içinde", words)
+                self.assertEqual(self.dialog(), [])
+
+    def test_failure_shows_the_message_and_leaves_the_result(self):
+        case = CASES[0]
+        for entry, key in zip(ENTRIES, ["flow", "length", "diameter", "pressure"]):
+            self.type_into(entry, case[key])
+        self.el("Command1").click()
+        before = self.result()
+        self.type_into("Text1", "-5")
+        for close_with_escape in (True, False):
+            self.el("Command1").click()
+            dialogs = self.dialog()
+            self.assertEqual(len(dialogs), 1)
+            self.assertIn("Geçersiz değer", dialogs[0].text)
+            self.assertEqual(self.focused_id(), "")  # the dialog's button
+            self.assertEqual(self.js("return document.activeElement.textContent"), "Tamam")
+            if close_with_escape:
+                self.driver.switch_to.active_element.send_keys(Keys.ESCAPE)
+            else:
+                self.driver.switch_to.active_element.click()
+            self.assertEqual(self.dialog(), [])
+            self.assertEqual(self.focused_id(), "Command1")
+            self.assertEqual(self.result(), before)
+        # The page goes on.
+        self.type_into("Text1", "10")
+        self.type_into("Combo1", "68.8")
+        self.el("Command1").click()
+        self.assertEqual(self.result(), [self.expected_text("0.054"), "rgb(0, 128, 128)"])
+
+    def test_a_result_too_wide_for_its_box_is_elided_and_whole_in_its_texts(self):
+        self.type_into("Text1", "100000")
+        self.type_into("Text2", "100")
+        self.type_into("Combo1", "53")
+        self.type_into("Combo2", "7")
+        self.el("Command1").click()
+        text = self.result()[0]
+        self.assertGreater(len(text), 8)
+        box = self.js("var e = document.getElementById('Label10'); var s = getComputedStyle(e);"
+                      "return [e.scrollWidth > e.clientWidth, s.textOverflow, s.overflowX, e.title];")
+        self.assertEqual(box[:3], [True, "ellipsis", "hidden"])
+        self.assertIn(text, box[3])
+
+
+class TurkishPageTest(PageTest):
+    language = "tr-TR"
+    separator = ","
+
+    def test_reads_the_separator_from_the_browser_language(self):
+        self.assertEqual(self.js("return navigator.language"), "tr-TR")
+
+
+class ScaleTest(unittest.TestCase):
+    """Every caption fits its control at device scale factors 1 and 1.5."""
+
+    def test_captions_fit_at_both_scales(self):
+        for scale in (1, 1.5):
+            driver = start_browser("tr-TR", scale)
+            try:
+                driver.get("file://" + os.path.abspath(ARGS.page))
+                time.sleep(0.5)
+                for entry, text in (("Text1", "10"), ("Text2", "100"),
+                                    ("Combo1", '53.0  (2", DN 50)'), ("Combo2", " 7")):
+                    driver.find_element(By.ID, entry).send_keys(text)
+                driver.find_element(By.ID, "Command1").click()
+                overflowing = driver.execute_script(
+                    "return Array.from(document.querySelectorAll('.label, button, .frame-title'))"
+                    ".filter(e => e.id !== 'Label10' && e.offsetParent !== null &&"
+                    " (e.scrollWidth > e.clientWidth + 0 || e.scrollHeight > e.clientHeight + 1))"
+                    ".map(e => e.id || e.textContent)")
+                self.assertEqual(overflowing, [], "scale %s" % scale)
+                if ARGS.screenshots:
+                    os.makedirs(ARGS.screenshots, exist_ok=True)
+                    driver.save_screenshot(os.path.join(ARGS.screenshots, "page-%s.png" % scale))
+            finally:
+                driver.quit()
+                shutil.rmtree(driver.profile_dir, ignore_errors=True)
+
+
+def main():
+    global ARGS, CASES
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--page", required=True)
+    parser.add_argument("--cases", required=True, help="request_cases_json.js, run with node")
+    parser.add_argument("--screenshots")
+    ARGS, rest = parser.parse_known_args()
+    CASES = json.loads(subprocess.run(["node", ARGS.cases], check=True, capture_output=True,
+                                      text=True).stdout)
+    if not CASES:
+        raise SystemExit("no request cases")
+    unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
+
+
+if __name__ == "__main__":
+    main()
