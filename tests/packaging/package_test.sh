@@ -6,6 +6,8 @@
 #
 #   package_test.sh BUILD_DIR APP_ID VERSION
 set -euo pipefail
+# Any command that fails says which it was.
+trap 'echo "FAIL: line $LINENO: $BASH_COMMAND exited with $?" >&2' ERR
 build=$1
 app_id=$2
 version=$3
@@ -24,8 +26,9 @@ fail() {
   exit 1
 }
 
-cpack --config "$build/CPackConfig.cmake" -B "$work/package" >/dev/null
-deb=$(ls "$work"/package/*.deb)
+cpack --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log" 2>&1 ||
+  { cat "$work/cpack.log" >&2; fail "cpack could not build the package"; }
+deb=$(ls "$work"/package/*.deb 2>/dev/null) || fail "cpack wrote no .deb"
 echo "built $(basename "$deb")"
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
@@ -54,9 +57,15 @@ dpkg-deb -x "$deb" "$work/root"
 grep -qF "<release version=\"$version\"" "$work/root/usr/share/metainfo/$app_id.metainfo.xml" ||
   fail "the metainfo has no release $version"
 
+# The program opens on the private X display, whatever platform, scale or
+# theme the caller's environment asks Qt for.
+unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_QPA_PLATFORMTHEME
 start_on_private_display "$work/root/usr/bin/dremolan"
 window=$(find_window Dremolan)
-[ -n "$window" ] || fail "the installed program opened no window"
+if [ -z "$window" ]; then
+  kill -0 "$private_app_pid" 2>/dev/null || fail "the installed program ended without a window"
+  fail "the installed program opened no window within 30 s"
+fi
 geometry=$(xdotool getwindowgeometry "$window" | awk '/Geometry/ {print $2}')
 [ "$geometry" = 427x167 ] || fail "the window is $geometry, not 427x167"
 kill -0 "$private_app_pid" || fail "the installed program ended"
