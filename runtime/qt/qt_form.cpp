@@ -57,7 +57,7 @@ QLabel* CreateLabel(const ControlDefinition& control, QWidget* parent) {
     if (control.back_color) {
       background = QColor(control.back_color->red, control.back_color->green, control.back_color->blue);
     }
-    label = new BoxLabel(background, parent);
+    label = new BoxLabel(control.border == Border::FixedSingle, background, parent);
   } else {
     label = new QLabel(parent);
   }

@@ -27,12 +27,14 @@ void LinesWidget::paintEvent(QPaintEvent*) {
   }
 }
 
-BoxLabel::BoxLabel(std::optional<QColor> background, QWidget* parent)
+BoxLabel::BoxLabel(bool bordered, std::optional<QColor> background, QWidget* parent)
     : QLabel(parent), background_(background) {
   // The frame's width keeps the caption where a framed label puts it; the
   // frame itself is drawn below, in the theme's colour.
-  setFrameStyle(QFrame::Box | QFrame::Plain);
-  setLineWidth(1);
+  if (bordered) {
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(1);
+  }
 }
 
 QRect BoxLabel::textRect() const {
@@ -62,8 +64,10 @@ QString BoxLabel::shownText() const {
 void BoxLabel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (background_) painter.fillRect(rect(), *background_);
-  painter.setPen(QPen(palette().color(QPalette::Shadow), 0));
-  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  if (frameWidth() > 0) {
+    painter.setPen(QPen(palette().color(QPalette::Shadow), 0));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
   style()->drawItemText(&painter, textRect(), int(alignment()) | Qt::TextForceLeftToRight, palette(),
                         isEnabled(), shownText(), foregroundRole());
 }

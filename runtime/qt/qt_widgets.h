@@ -28,14 +28,14 @@ class LinesWidget final : public QWidget {
   std::vector<LineDefinition> lines_;
 };
 
-// A label with a box of its own: a fixed single border in the theme's frame
-// colour, never in the text's, and, where the definition gives one, a fixed
+// A label with a box of its own: where the definition asks for one, a fixed
+// single border in the theme's frame colour, never in the text's, and a fixed
 // background that keeps the text readable in any colour scheme. A caption
 // too wide for the box is shown elided, so that the box never shows a cut-off
 // number that reads as another; text() stays whole.
 class BoxLabel final : public QLabel {
  public:
-  BoxLabel(std::optional<QColor> background, QWidget* parent);
+  BoxLabel(bool bordered, std::optional<QColor> background, QWidget* parent);
 
   // The caption as the box draws it: whole, or elided with "…".
   QString shownText() const;

@@ -7,6 +7,7 @@ mergeInto(LibraryManager.library, {
   $WebDom: {
     controls: [],
     root: null,
+    // In the order of ControlKind.
     kinds: ['TextBox', 'ComboBox', 'Label', 'Frame', 'CommandButton'],
     fontCss: function(face, points, bold) {
       // The classic face where the system has it; metric-alike faces after.

@@ -416,8 +416,8 @@ void Win32Form::DrawBoxLabel(ControlId id, HDC dc, RECT rect) const {
 
 void Win32Form::SetDescription(ControlId id, std::string_view description) {
   HWND hwnd = control(id);
+  const bool new_tool = descriptions_.count(id.index) == 0;
   std::wstring& words = descriptions_[id.index];
-  const bool new_tool = words.empty();
   words = Widen(description);
   TOOLINFOW tool{};
   tool.cbSize = sizeof tool;
