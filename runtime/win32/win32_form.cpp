@@ -71,6 +71,46 @@ void RegisterWindowClass(HINSTANCE instance) {
   if (!registered) throw std::runtime_error("cannot register the window class");
 }
 
+// The DPI of the monitor a window stands on, where the system knows it
+// (Windows 10 1607 and later); before that every monitor has the system's.
+int WindowDpi(HWND hwnd, int fallback) {
+  using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
+  static const auto get_dpi = reinterpret_cast<GetDpiForWindowFunction>(reinterpret_cast<void (*)()>(
+      GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+  const int dpi = get_dpi != nullptr ? static_cast<int>(get_dpi(hwnd)) : 0;
+  return dpi > 0 ? dpi : fallback;
+}
+
+int CALLBACK NoteFace(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
+  *reinterpret_cast<bool*>(found) = true;
+  return 0;
+}
+
+bool HasFace(const std::wstring& face, BYTE charset) {
+  LOGFONTW wanted{};
+  wanted.lfCharSet = charset;
+  face.copy(wanted.lfFaceName, LF_FACESIZE - 1);
+  bool found = false;
+  HDC screen = GetDC(nullptr);
+  EnumFontFamiliesExW(screen, &wanted, NoteFace, reinterpret_cast<LPARAM>(&found), 0);
+  ReleaseDC(nullptr, screen);
+  return found;
+}
+
+// The face a font is drawn with: the one asked for where the system has it
+// in the character set asked for; otherwise the faces made to stand in for
+// it with that character set, before the system picks any other (often
+// a much wider one, and the captions would wrap).
+std::wstring FaceFor(const FontDefinition& font) {
+  const BYTE charset = static_cast<BYTE>(font.charset);
+  std::wstring face = Widen(font.face);
+  if (face != L"MS Sans Serif" || HasFace(face, charset)) return face;
+  for (const wchar_t* stand_in : {L"Microsoft Sans Serif", L"Tahoma"}) {
+    if (HasFace(stand_in, charset)) return stand_in;
+  }
+  return face;
+}
+
 }  // namespace
 
 Win32Form::Win32Form(const FormDefinition& definition, FormEvents events, ErrorReporter report)
@@ -98,17 +138,21 @@ Win32Form::Win32Form(const FormDefinition& definition, FormEvents events, ErrorR
   // No WS_CLIPCHILDREN: the window paints the inside of its frames, which
   // draw only their border and title.
   const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-  RECT frame{0, 0, Pixels(definition.client_width), Pixels(definition.client_height)};
-  AdjustWindowRectEx(&frame, style, FALSE, 0);
   window_ = CreateWindowExW(0, kWindowClass, Widen(definition.caption).c_str(), style,
-                            CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left,
-                            frame.bottom - frame.top, nullptr, nullptr, instance, nullptr);
+                            CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr,
+                            nullptr, instance, nullptr);
   if (window_ == nullptr) throw std::runtime_error("cannot create the window");
   SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Win32Form::WindowProc));
-  SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(definition.font)), FALSE);
+  // Aware of each monitor's DPI, the window takes that of the monitor it
+  // opens on.
+  dpi_ = WindowDpi(window_, dpi_);
 
   CreateControls();
+  Scale();
+  RECT where{};
+  GetWindowRect(window_, &where);
+  SizeToClient(where.left, where.top);
   if (!report_) {
     report_ = [this](const UncaughtError& error) {
       MessageBoxW(window_, Widen(error.message).c_str(), Widen(definition_.caption).c_str(),
@@ -131,13 +175,67 @@ Win32Form::~Win32Form() {
 
 int Win32Form::Pixels(int twips) const { return MulDiv(twips, dpi_, 1440); }
 
+int Win32Form::BoxInset() const { return std::max(1, dpi_ / 96); }
+
+void Win32Form::Scale() {
+  std::vector<HFONT> old_fonts = std::move(fonts_);
+  fonts_.clear();
+  HFONT form_font = FontFor(definition_.font);
+  SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(form_font), FALSE);
+  for (std::size_t index = 0; index < definition_.controls.size(); ++index) {
+    const ControlDefinition& c = definition_.controls[index];
+    int left = c.rect.left;
+    int top = c.rect.top;
+    if (c.container) {
+      // Inside a frame: placed relative to it, as children of the window.
+      const ControlDefinition& frame = definition_.controls.at(c.container->index);
+      left += frame.rect.left;
+      top += frame.rect.top;
+    }
+    int height = Pixels(c.rect.height);
+    // The edit field of a combo follows its font; this is its open list.
+    if (c.kind == ControlKind::ComboBox) height += MulDiv(kDropDownListHeight, dpi_, 96);
+    HWND hwnd = controls_[index];
+    SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(c.font ? FontFor(*c.font) : form_font),
+                 FALSE);
+    SetWindowPos(hwnd, nullptr, Pixels(left), Pixels(top), Pixels(c.rect.width), height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  SendMessageW(tool_tip_, TTM_SETMAXTIPWIDTH, 0, Pixels(6000));  // several lines
+  for (HFONT font : old_fonts) DeleteObject(font);
+}
+
+void Win32Form::SizeToClient(int left, int top) {
+  // What the frame and title take, measured on the window as it is.
+  RECT outer{};
+  RECT client{};
+  GetWindowRect(window_, &outer);
+  GetClientRect(window_, &client);
+  const int frame_width = (outer.right - outer.left) - client.right;
+  const int frame_height = (outer.bottom - outer.top) - client.bottom;
+  SetWindowPos(window_, nullptr, left, top, Pixels(definition_.client_width) + frame_width,
+               Pixels(definition_.client_height) + frame_height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Win32Form::ChangeDpi(int dpi, const RECT& suggested) {
+  if (dpi <= 0) return;
+  dpi_ = dpi;
+  Scale();
+  // The title bar scales with the DPI too: size the window at the suggested
+  // place, then once more to the client size now that its frame is known.
+  SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  SizeToClient(suggested.left, suggested.top);
+  RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
 HFONT Win32Form::FontFor(const FontDefinition& font) {
   LOGFONTW log{};
   log.lfHeight = -MulDiv(static_cast<int>(std::lround(font.points * 100)), dpi_, 7200);
   log.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
   log.lfCharSet = static_cast<BYTE>(font.charset);
   log.lfQuality = DEFAULT_QUALITY;
-  const std::wstring face = Widen(font.face);
+  const std::wstring face = FaceFor(font);
   face.copy(log.lfFaceName, LF_FACESIZE - 1);
   HFONT handle = CreateFontIndirectW(&log);
   fonts_.push_back(handle);
@@ -146,9 +244,8 @@ HFONT Win32Form::FontFor(const FontDefinition& font) {
 
 void Win32Form::CreateControls() {
   HINSTANCE instance = GetModuleHandleW(nullptr);
-  HFONT form_font = FontFor(definition_.font);
   // Focusable controls are created in tab order, which IsDialogMessage
-  // follows; the others after them.
+  // follows; the others after them. Scale places them and gives the fonts.
   std::vector<std::size_t> order(definition_.controls.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
   std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
@@ -158,16 +255,6 @@ void Win32Form::CreateControls() {
   controls_.assign(definition_.controls.size(), nullptr);
   for (std::size_t index : order) {
     const ControlDefinition& c = definition_.controls[index];
-    int left = Pixels(c.rect.left);
-    int top = Pixels(c.rect.top);
-    if (c.container) {
-      // Inside a frame: placed relative to it, as children of the window.
-      const ControlDefinition& frame = definition_.controls.at(c.container->index);
-      left = Pixels(frame.rect.left + c.rect.left);
-      top = Pixels(frame.rect.top + c.rect.top);
-    }
-    int width = Pixels(c.rect.width);
-    int height = Pixels(c.rect.height);
     const wchar_t* window_class = L"STATIC";
     DWORD style = WS_CHILD | WS_VISIBLE;
     DWORD ex_style = 0;
@@ -181,7 +268,6 @@ void Win32Form::CreateControls() {
         window_class = L"COMBOBOX";
         style |= WS_TABSTOP | WS_VSCROLL | CBS_AUTOHSCROLL |
                  (c.combo_style == ComboStyle::DropDown ? CBS_DROPDOWN : CBS_DROPDOWNLIST);
-        height += kDropDownListHeight;  // the edit field's height follows the font
         break;
       case ControlKind::Label:
         if (IsBoxLabel(c)) {
@@ -208,12 +294,10 @@ void Win32Form::CreateControls() {
         break;
     }
     const int id = kFirstControlId + static_cast<int>(index);
-    HWND hwnd = CreateWindowExW(ex_style, window_class, Widen(c.caption).c_str(), style, left, top,
-                                width, height, window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+    HWND hwnd = CreateWindowExW(ex_style, window_class, Widen(c.caption).c_str(), style, 0, 0, 0, 0,
+                                window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                 instance, nullptr);
     if (hwnd == nullptr) throw std::runtime_error("cannot create a control");
-    SendMessageW(hwnd, WM_SETFONT,
-                 reinterpret_cast<WPARAM>(c.font ? FontFor(*c.font) : form_font), FALSE);
     if (c.back_color) back_brushes_[index] = CreateSolidBrush(ToColorRef(*c.back_color));
     controls_[index] = hwnd;
   }
@@ -233,7 +317,6 @@ void Win32Form::CreateControls() {
   tool_tip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_,
                               nullptr, instance, nullptr);
-  SendMessageW(tool_tip_, TTM_SETMAXTIPWIDTH, 0, Pixels(6000));  // several lines
   for (std::size_t index = 0; index < definition_.controls.size(); ++index) {
     const ControlDefinition& c = definition_.controls[index];
     if (c.tool_tip.empty()) continue;
@@ -314,6 +397,11 @@ LRESULT Win32Form::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       DrawBoxLabel(ControlId{item->CtlID - kFirstControlId}, item->hDC, item->rcItem);
       return TRUE;
     }
+    case WM_DPICHANGED:
+      // Moved to a monitor of another DPI, or its DPI changed: the new DPI
+      // in both halves of wparam, and where the system suggests the window.
+      ChangeDpi(HIWORD(wparam), *reinterpret_cast<const RECT*>(lparam));
+      return 0;
     case WM_CLOSE:
       DestroyWindow(window_);
       return 0;
@@ -382,12 +470,14 @@ std::wstring Win32Form::ShownText(ControlId id, HDC dc) const {
     GetTextExtentPoint32W(dc, s.c_str(), static_cast<int>(s.size()), &size);
     return size.cx;
   };
-  if (width_of(text) <= client.right) return text;
+  // A pixel of room on both sides, so that no ink touches the border.
+  const int room = client.right - 2 * BoxInset();
+  if (width_of(text) <= room) return text;
   // The longest start of the caption that fits with the ellipsis after it.
   std::wstring shown = text;
   while (!shown.empty()) {
     shown.pop_back();
-    if (width_of(shown + L"\u2026") <= client.right) break;
+    if (width_of(shown + L"\u2026") <= room) break;
   }
   return shown + L"\u2026";
 }
@@ -409,6 +499,7 @@ void Win32Form::DrawBoxLabel(ControlId id, HDC dc, RECT rect) const {
   SetTextColor(dc, ForeColor(id));
   SetBkMode(dc, TRANSPARENT);
   std::wstring shown = ShownText(id, dc);
+  rect.left += BoxInset();
   DrawTextW(dc, shown.c_str(), static_cast<int>(shown.size()), &rect,
             DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
   SelectObject(dc, old);

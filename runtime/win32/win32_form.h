@@ -7,7 +7,9 @@
 //     WM_CTLCOLORSTATIC), a BS_GROUPBOX button for frames with their
 //     controls placed relative to them and their lines painted on them,
 //     BUTTON for command buttons, and comctl32 tool tips;
-//   - the client area, positions and fonts scaled with the DPI;
+//   - the client area, positions and fonts scaled from twips and points at
+//     the DPI of the window's monitor, again whenever it changes
+//     (WM_DPICHANGED; the program declares itself per-monitor aware);
 //   - Load once before the first show, Click by mouse and keyboard, Tab in
 //     tab-index order through IsDialogMessage, Enter in an entry pressing
 //     nothing;
@@ -50,6 +52,9 @@ class Win32Form final : public Form {
   HWND control(ControlId id) const { return controls_.at(id.index); }
   // The pixel size of a twips length at the window's DPI.
   int Pixels(int twips) const;
+  // Rescales the window to a new DPI, placed where the system suggests, as
+  // on WM_DPICHANGED.
+  void ChangeDpi(int dpi, const RECT& suggested);
   // The colour a label is drawn in, as SetForeColor left it.
   COLORREF ForeColor(ControlId id) const;
   // The caption of a label with a box of its own as it is drawn: whole, or
@@ -73,9 +78,16 @@ class Win32Form final : public Form {
   static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
   void CreateControls();
+  // Positions, sizes and fonts of the controls at the current DPI.
+  void Scale();
+  // Sizes the window so that its client area is the definition's at the
+  // current DPI.
+  void SizeToClient(int left, int top);
   HFONT FontFor(const FontDefinition& font);
   void Raise(const EventHandler& handler);
   std::wstring ShownText(ControlId id, HDC dc) const;
+  // The room left between a box label's text and its border, in pixels.
+  int BoxInset() const;
   void DrawBoxLabel(ControlId id, HDC dc, RECT rect) const;
   bool Dispatch(MSG& message);
 

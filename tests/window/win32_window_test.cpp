@@ -94,20 +94,97 @@ class Win32WindowTest : public testing::Test {
   COLORREF ResultColor() const { return form_->ForeColor(Id(Control::Label10)); }
   static COLORREF ToColorRef(runtime::Rgb rgb) { return RGB(rgb.red, rgb.green, rgb.blue); }
 
+  // Every control where the definition puts it, in pixels at this DPI.
+  void ExpectGeometryAt(int dpi) {
+    const auto& definition = window::Form1Definition();
+    auto pixels = [dpi](int twips) { return MulDiv(twips, dpi, 1440); };
+    EXPECT_EQ(form_->Pixels(1440), dpi);
+    RECT client{};
+    GetClientRect(form_->window(), &client);
+    EXPECT_EQ(client.right, pixels(definition.client_width));
+    EXPECT_EQ(client.bottom, pixels(definition.client_height));
+    for (std::size_t i = 0; i < definition.controls.size(); ++i) {
+      const auto& c = definition.controls[i];
+      SCOPED_TRACE(std::string(c.name));
+      RECT rect{};
+      GetWindowRect(form_->control({i}), &rect);
+      MapWindowPoints(nullptr, form_->window(), reinterpret_cast<POINT*>(&rect), 2);
+      int left = c.rect.left;
+      int top = c.rect.top;
+      if (c.container) {
+        left += definition.controls[c.container->index].rect.left;
+        top += definition.controls[c.container->index].rect.top;
+      }
+      EXPECT_EQ(rect.left, pixels(left));
+      EXPECT_EQ(rect.top, pixels(top));
+      EXPECT_EQ(rect.right - rect.left, pixels(c.rect.width));
+      if (c.kind != runtime::ControlKind::ComboBox) {
+        EXPECT_EQ(rect.bottom - rect.top, pixels(c.rect.height));
+      }
+      if (c.font) {
+        LOGFONTW font{};
+        GetObjectW(reinterpret_cast<HFONT>(SendMessageW(form_->control({i}), WM_GETFONT, 0, 0)),
+                   sizeof font, &font);
+        EXPECT_EQ(font.lfHeight, -MulDiv(static_cast<int>(std::lround(c.font->points * 100)), dpi, 7200));
+      }
+    }
+  }
+
+  // Every caption of a label, frame or button fits its control in the
+  // control's own font, without wrapping for one-line captions.
+  void ExpectCaptionsFit() {
+    const auto& definition = window::Form1Definition();
+    for (std::size_t i = 0; i < definition.controls.size(); ++i) {
+      const auto& c = definition.controls[i];
+      if (c.kind == runtime::ControlKind::TextBox || c.kind == runtime::ControlKind::ComboBox) continue;
+      if (std::string(c.caption).empty()) continue;
+      SCOPED_TRACE(std::string(c.name));
+      HWND hwnd = form_->control({i});
+      HDC dc = GetDC(hwnd);
+      HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0)));
+      TEXTMETRICW metrics{};
+      GetTextMetricsW(dc, &metrics);
+      RECT client{};
+      GetClientRect(hwnd, &client);
+      // A frame's title and a button's caption need room on both sides.
+      const int margin = c.kind == runtime::ControlKind::Label ? 0 : 2 * metrics.tmAveCharWidth;
+      RECT text{0, 0, client.right - margin, 0};
+      const std::wstring caption = Widen(std::string(c.caption));
+      DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &text,
+                DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+      const int lines = static_cast<int>(std::count(caption.begin(), caption.end(), L'\n')) + 1;
+      EXPECT_LE(text.right, client.right - margin);
+      EXPECT_LE(text.bottom, client.bottom);
+      wchar_t face[LF_FACESIZE] = {};
+      GetTextFaceW(dc, LF_FACESIZE, face);
+      SIZE one_line{};
+      GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &one_line);
+      EXPECT_EQ(text.bottom, lines * metrics.tmHeight)
+          << "the caption wraps: " << one_line.cx << " pixels wide in " << Narrow(face);
+      SelectObject(dc, old);
+      ReleaseDC(hwnd, dc);
+    }
+  }
+
   calc::CalculationState state_;
   std::vector<runtime::UncaughtError> errors_;
   std::unique_ptr<runtime::win32::Win32Form> form_;
 };
 
+// At the DPI Windows gives (96, or 144 when ctest sets the prefix so).
 TEST_F(Win32WindowTest, ControlsStandWhereTheDefinitionPutsThem) {
   const auto& definition = window::Form1Definition();
-  RECT client{};
-  GetClientRect(form_->window(), &client);
-  EXPECT_EQ(client.right, form_->Pixels(definition.client_width));
-  EXPECT_EQ(client.bottom, form_->Pixels(definition.client_height));
   HDC screen = GetDC(nullptr);
   const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
   ReleaseDC(nullptr, screen);
+  const char* expected_dpi = std::getenv("EXPECTED_DPI");
+  if (expected_dpi != nullptr) {
+    EXPECT_EQ(dpi, std::atoi(expected_dpi));
+  }
+  ExpectGeometryAt(dpi);
+  ExpectCaptionsFit();
+  RECT client{};
+  GetClientRect(form_->window(), &client);
   EXPECT_EQ(client.right, MulDiv(6405, dpi, 1440));  // 427 at 96 dpi
   wchar_t title[64] = {};
   GetWindowTextW(form_->window(), title, 64);
@@ -116,26 +193,37 @@ TEST_F(Win32WindowTest, ControlsStandWhereTheDefinitionPutsThem) {
   for (std::size_t i = 0; i < definition.controls.size(); ++i) {
     const auto& c = definition.controls[i];
     SCOPED_TRACE(std::string(c.name));
-    HWND hwnd = form_->control({i});
-    RECT rect{};
-    GetWindowRect(hwnd, &rect);
-    MapWindowPoints(nullptr, form_->window(), reinterpret_cast<POINT*>(&rect), 2);
-    int left = c.rect.left;
-    int top = c.rect.top;
-    if (c.container) {
-      left += definition.controls[c.container->index].rect.left;
-      top += definition.controls[c.container->index].rect.top;
-    }
-    EXPECT_EQ(rect.left, form_->Pixels(left));
-    EXPECT_EQ(rect.top, form_->Pixels(top));
-    EXPECT_EQ(rect.right - rect.left, form_->Pixels(c.rect.width));
-    if (c.kind != runtime::ControlKind::ComboBox) {
-      EXPECT_EQ(rect.bottom - rect.top, form_->Pixels(c.rect.height));
-    }
     if (c.kind != runtime::ControlKind::ComboBox && c.kind != runtime::ControlKind::TextBox) {
       EXPECT_EQ(TextOf(Control(i)), std::string(c.caption));
     }
-    EXPECT_TRUE(IsWindowVisible(hwnd));
+    EXPECT_TRUE(IsWindowVisible(form_->control({i})));
+  }
+}
+
+// Moved to a monitor of another DPI, the window rescales everything from
+// twips and points, and back again; the delta lines follow.
+TEST_F(Win32WindowTest, RescalesWhenTheDpiChanges) {
+  HDC screen = GetDC(nullptr);
+  const int system_dpi = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  for (int dpi : {144, 192, 120, system_dpi}) {
+    SCOPED_TRACE(dpi);
+    RECT suggested{40, 30, 40 + MulDiv(440, dpi, 96), 30 + MulDiv(380, dpi, 96)};
+    SendMessageW(form_->window(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                 reinterpret_cast<LPARAM>(&suggested));
+    Pump();
+    RECT outer{};
+    GetWindowRect(form_->window(), &outer);
+    EXPECT_EQ(outer.left, 40);
+    EXPECT_EQ(outer.top, 30);
+    ExpectGeometryAt(dpi);
+    ExpectCaptionsFit();
+    RedrawWindow(form_->window(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    Pump();
+    HWND frame = Handle(Control::Frame1);
+    HDC dc = GetDC(frame);
+    EXPECT_EQ(GetPixel(dc, form_->Pixels(245), form_->Pixels(375)), RGB(0, 0, 0));
+    ReleaseDC(frame, dc);
   }
 }
 
