@@ -2,7 +2,7 @@
 # tree: `cpack --config build/CPackConfig.cmake`.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME dremolan)
-set(CPACK_PACKAGE_VENDOR "Dremolan")
+set(CPACK_PACKAGE_VENDOR "${DREMOLAN_PUBLISHER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "pressure loss of compressed air in a pipe")
 set(CPACK_PACKAGE_DESCRIPTION
     "A small desktop calculator, with a Turkish interface, for the pressure loss\n\

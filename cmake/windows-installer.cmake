@@ -1,0 +1,20 @@
+# The Windows installer of the 32-bit program, made with Debian's makensis
+# from resources/dremolan.nsi: dremolan-<version>-windows-x86-setup.exe in
+# the build folder.
+find_program(DREMOLAN_MAKENSIS makensis)
+if(NOT DREMOLAN_MAKENSIS)
+  message(STATUS "makensis not found: no Windows installer (Debian package nsis)")
+  return()
+endif()
+set(DREMOLAN_INSTALLER_SCRIPT ${PROJECT_SOURCE_DIR}/resources/dremolan.nsi)
+set(DREMOLAN_INSTALLER ${PROJECT_BINARY_DIR}/dremolan-${PROJECT_VERSION}-windows-x86-setup.exe)
+set(DREMOLAN_ICON ${PROJECT_SOURCE_DIR}/resources/dremolan.ico)
+add_custom_command(
+  OUTPUT ${DREMOLAN_INSTALLER}
+  COMMAND ${DREMOLAN_MAKENSIS} -V2 -DVERSION=${PROJECT_VERSION} -DPUBLISHER=${DREMOLAN_PUBLISHER}
+          -DPROGRAM=$<TARGET_FILE:dremolan> -DICON=${DREMOLAN_ICON} -DOUTFILE=${DREMOLAN_INSTALLER}
+          ${DREMOLAN_INSTALLER_SCRIPT}
+  DEPENDS dremolan ${DREMOLAN_INSTALLER_SCRIPT} ${DREMOLAN_ICON}
+  COMMENT "Making the Windows installer"
+  VERBATIM)
+add_custom_target(installer ALL DEPENDS ${DREMOLAN_INSTALLER})

@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# The Windows installer under Wine, in a fresh prefix of its own: a silent
+# install puts the program under Program Files, a Start-menu shortcut and an
+# uninstall entry; the installed program starts and shows its window; a
+# silent uninstall takes all of it away again. Then an upgrade: an installer
+# of a lower version first, this one over it, which leaves one entry and one
+# program.
+#
+#   installer_test.sh INSTALLER VERSION PROGRAM MAKENSIS SCRIPT ICON WORKDIR
+#
+# PROGRAM is the exe the installer holds; MAKENSIS, SCRIPT and ICON make the
+# installer of the lower version.
+set -euo pipefail
+installer=$1 version=$2 program=$3 makensis=$4 script=$5 icon=$6 work=$7
+top=$(cd "$(dirname "$0")/../.." && pwd)
+trap 'echo "FAILED at line $LINENO: $BASH_COMMAND" >&2' ERR
+fail() { echo "FAILED: $*" >&2; exit 1; }
+
+if [ -z "${DISPLAY:-}" ]; then
+  . "$top/scripts/lib/private-display.sh"
+  start_private_display
+fi
+rm -rf "$work"
+mkdir -p "$work"
+export DREMOLAN_WINEPREFIX=$work/prefix
+unset DREMOLAN_WINE_DPI
+wine_run() { "$top/scripts/wine-run" "$@"; }
+
+key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Dremolan'
+# A value of the uninstall entry, in the 32-bit view of the registry.
+entry_value() {
+  wine_run reg query "$key" /v "$1" /reg:32 2>/dev/null | tr -d '\r' |
+    sed -n "s/^ *$1 \+REG_[A-Z_]\+ \+//p"
+}
+entries_named_dremolan() {
+  wine_run reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s /reg:32 2>/dev/null |
+    tr -d '\r' | grep -c '^ *DisplayName \+REG_SZ \+Dremolan$' || true
+}
+
+old_installer=$work/dremolan-0.0.1-setup.exe
+"$makensis" -V2 -DVERSION=0.0.1 -DPUBLISHER=Dremolan "-DPROGRAM=$program" "-DICON=$icon" \
+  "-DOUTFILE=$old_installer" "$script"
+
+echo "silent install of $installer"
+wine_run "$installer" /S
+drive=$DREMOLAN_WINEPREFIX/drive_c
+program_files=$drive/Program\ Files
+[ -d "$drive/Program Files (x86)" ] && program_files=$drive/Program\ Files\ \(x86\)
+installed=$program_files/Dremolan/dremolan.exe
+shortcut=$drive/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Dremolan.lnk
+[ -f "$installed" ] || fail "no $installed"
+cmp -s "$installed" "$program" || fail "the installed program is not the one built"
+[ -f "$shortcut" ] || fail "no Start-menu shortcut $shortcut"
+[ "$(entry_value DisplayName)" = Dremolan ] || fail "uninstall entry: DisplayName '$(entry_value DisplayName)'"
+[ "$(entry_value DisplayVersion)" = "$version" ] || fail "uninstall entry: DisplayVersion '$(entry_value DisplayVersion)'"
+[ "$(entry_value Publisher)" = Dremolan ] || fail "uninstall entry: Publisher '$(entry_value Publisher)'"
+case "$(entry_value DisplayIcon)" in
+  *'\Dremolan\dremolan.exe,0') ;;
+  *) fail "uninstall entry: DisplayIcon '$(entry_value DisplayIcon)'" ;;
+esac
+[ "$(entry_value QuietUninstallString)" != "" ] || fail "uninstall entry: no QuietUninstallString"
+
+echo "starting the installed program"
+windows_path=$(wine_run winepath -w "$installed" 2>/dev/null | tr -d '\r')
+wine_run "$windows_path" >/dev/null 2>&1 &
+runner=$!
+window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Dremolan$' | head -n 1 || true)
+WINEPREFIX=$DREMOLAN_WINEPREFIX wineserver -k || true
+wait "$runner" || true
+[ -n "$window" ] || fail "the installed program showed no window"
+
+echo "silent uninstall"
+uninstaller=$(wine_run winepath -w "$program_files/Dremolan/uninstall.exe" 2>/dev/null | tr -d '\r')
+wine_run "$uninstaller" /S
+WINEPREFIX=$DREMOLAN_WINEPREFIX wineserver -w
+[ ! -e "$installed" ] || fail "the program is still there after uninstalling"
+[ ! -e "$program_files/Dremolan" ] || fail "the program's folder is still there: $(ls "$program_files/Dremolan")"
+[ ! -e "$shortcut" ] || fail "the shortcut is still there after uninstalling"
+[ "$(entries_named_dremolan)" = 0 ] || fail "the uninstall entry is still there"
+
+echo "upgrade from 0.0.1 to $version"
+wine_run "$old_installer" /S
+[ "$(entry_value DisplayVersion)" = 0.0.1 ] || fail "the old installer registered '$(entry_value DisplayVersion)'"
+wine_run "$installer" /S
+[ "$(entries_named_dremolan)" = 1 ] || fail "$(entries_named_dremolan) uninstall entries after the upgrade"
+[ "$(entry_value DisplayVersion)" = "$version" ] || fail "after the upgrade: DisplayVersion '$(entry_value DisplayVersion)'"
+programs=$(find "$drive" -iname dremolan.exe | wc -l)
+[ "$programs" = 1 ] || fail "$programs programs after the upgrade"
+cmp -s "$installed" "$program" || fail "after the upgrade the installed program is not the new one"
+shortcuts=$(find "$drive" -iname 'Dremolan*.lnk' | wc -l)
+[ "$shortcuts" = 1 ] || fail "$shortcuts shortcuts after the upgrade"
+echo "installer test passed"
