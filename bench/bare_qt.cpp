@@ -9,8 +9,14 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "runtime/qt/start_trace.h"
+
 int main(int argc, char** argv) {
+  // The same phases as the calculator's.
+  runtime::qt::StartTrace trace;
+  trace.Mark("main");
   QApplication application(argc, argv);
+  trace.Mark("application");
   QWidget window;
   window.setWindowTitle("Bare Qt");
   window.setFixedSize(427, 167);
@@ -39,6 +45,9 @@ int main(int argc, char** argv) {
   result->setGeometry(48, 16, 49, 20);
   (new QLabel("bar", frame))->setGeometry(104, 16, 25, 17);
   (new QPushButton("Hesapla", &window))->setGeometry(304, 80, 105, 25);
+  trace.Mark("form");
   window.show();
+  trace.Mark("shown");
+  trace.Write();
   return application.exec();
 }

@@ -3,9 +3,12 @@
 // peak resident memory. Optionally it then clicks a point of the window and
 // measures when a given rectangle of it is repainted.
 //
-//   first_frame [--click X,Y --watch X,Y,W,H] [--settle MS] -- program [args]
+//   first_frame [--click X,Y --watch X,Y,W,H] [--settle MS] [--trace FILE] -- program [args]
 //
 // It prints one line: first_frame_ms=... peak_rss_kib=... [click_ms=...]
+// With --trace, the program is asked (DREMOLAN_START_TRACE=FILE) to note
+// when its start-up phases end, and each is printed as <phase>_ms=..., from
+// the same start as the first frame.
 //
 // "Painted" is decided from the pixels: after every damage event on a
 // top-level window it reads the window back and waits for more than one
@@ -45,6 +48,7 @@ struct Options {
   std::optional<std::pair<int, int>> click;
   Rect watch;
   int settle_ms = 300;
+  const char* trace = nullptr;
   std::vector<char*> command;
 };
 
@@ -68,8 +72,10 @@ Options Parse(int argc, char** argv) {
       }
     } else if (std::strcmp(argv[i], "--settle") == 0 && i + 1 < argc) {
       options.settle_ms = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--trace") == 0 && i + 1 < argc) {
+      options.trace = argv[++i];
     } else {
-      Fail("usage: first_frame [--click X,Y --watch X,Y,W,H] [--settle MS] -- program [args]");
+      Fail("usage: first_frame [--click X,Y --watch X,Y,W,H] [--settle MS] [--trace FILE] -- program [args]");
     }
   }
   for (++i; i < argc; ++i) options.command.push_back(argv[i]);
@@ -148,6 +154,10 @@ int main(int argc, char** argv) {
   XSelectInput(display, root, SubstructureNotifyMask);
   XSync(display, False);
 
+  if (options.trace != nullptr) {
+    std::remove(options.trace);
+    setenv("DREMOLAN_START_TRACE", options.trace, 1);
+  }
   const Clock::time_point start = Clock::now();
   const pid_t pid = fork();
   if (pid == 0) {
@@ -222,6 +232,17 @@ int main(int argc, char** argv) {
   waitpid(pid, &status, 0);
   std::printf("first_frame_ms=%.2f peak_rss_kib=%ld", first_frame_ms, rss);
   if (click_ms) std::printf(" click_ms=%.2f", *click_ms);
+  if (options.trace != nullptr) {
+    // The steady clock is the same in both processes.
+    std::ifstream trace(options.trace);
+    std::string phase;
+    long long nanoseconds = 0;
+    const long long started =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(start.time_since_epoch()).count();
+    while (trace >> phase >> nanoseconds) {
+      std::printf(" %s_ms=%.2f", phase.c_str(), (nanoseconds - started) / 1e6);
+    }
+  }
   std::printf("\n");
   XCloseDisplay(display);
   return 0;

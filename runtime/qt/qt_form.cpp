@@ -1,11 +1,15 @@
 #include "runtime/qt/qt_form.h"
 
+#include <QApplication>
+#include <QBuffer>
 #include <QComboBox>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QByteArray>
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
@@ -69,6 +73,21 @@ QLabel* CreateLabel(const ControlDefinition& control, QWidget* parent) {
   return label;
 }
 
+// Makes a font the application's for as long as it lives, then puts the
+// one before back.
+class ApplicationFontWhileBuilding {
+ public:
+  explicit ApplicationFontWhileBuilding(const QFont& font) : before_(QApplication::font()) {
+    QApplication::setFont(font);
+  }
+  ~ApplicationFontWhileBuilding() { QApplication::setFont(before_); }
+  ApplicationFontWhileBuilding(const ApplicationFontWhileBuilding&) = delete;
+  ApplicationFontWhileBuilding& operator=(const ApplicationFontWhileBuilding&) = delete;
+
+ private:
+  const QFont before_;
+};
+
 }  // namespace
 
 QtForm::QtForm(const FormDefinition& definition, FormEvents events, ErrorReporter report)
@@ -82,12 +101,14 @@ QtForm::QtForm(const FormDefinition& definition, FormEvents events, ErrorReporte
   window_->setFont(FontFor(definition.font));
   // Nothing lays the controls out, so the window keeps its size.
   window_->setFixedSize(TwipsToRect({0, 0, definition.client_width, definition.client_height}).size());
-  QPixmap icon;
-  if (icon.loadFromData(reinterpret_cast<const uchar*>(definition.icon_png.data()),
-                        static_cast<uint>(definition.icon_png.size()), "PNG")) {
-    window_->setWindowIcon(icon);
-  }
+  SetIcon(definition.icon_png);
 
+  // The controls are made while the application's font is the form's, and
+  // then the user's font is put back: a line edit lays out its empty text in
+  // the application's font before it takes its own, and the user's font
+  // would be loaded for that alone. Tool tips and message boxes keep the
+  // user's font.
+  const ApplicationFontWhileBuilding building(window_->font());
   widgets_.reserve(definition.controls.size());
   for (const ControlDefinition& control : definition.controls) {
     QWidget* parent = window_.get();
@@ -126,6 +147,19 @@ QtForm::QtForm(const FormDefinition& definition, FormEvents events, ErrorReporte
 }
 
 QtForm::~QtForm() = default;
+
+void QtForm::SetIcon(std::string_view png) {
+  if (png.empty()) return;
+  // Read as the PNG it is, by Qt's own reader: told the format and not to
+  // guess it, the reader asks no image plugin, so none is loaded.
+  QByteArray bytes = QByteArray::fromRawData(png.data(), static_cast<qsizetype>(png.size()));
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer, "png");
+  reader.setAutoDetectImageFormat(false);
+  const QImage image = reader.read();
+  if (!image.isNull()) window_->setWindowIcon(QPixmap::fromImage(image));
+}
 
 QWidget* QtForm::CreateControl(const ControlDefinition& control, QWidget* parent) {
   QWidget* widget = nullptr;

@@ -48,6 +48,7 @@ class QtForm final : public Form {
 
  private:
   QWidget* CreateControl(const ControlDefinition& control, QWidget* parent);
+  void SetIcon(std::string_view png);
   void ConnectClicks();
   void SetTabOrder();
   void Raise(const EventHandler& handler);

@@ -5,7 +5,9 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QByteArray>
 #include <QImage>
+#include <QMessageBox>
 #include <algorithm>
 #include <cmath>
 
@@ -33,7 +35,12 @@ using LayoutTest = WindowTest;
 TEST_F(LayoutTest, ClientAreaIsSixThousandFourHundredFiveByTwoThousandFiveHundredFiveTwips) {
   EXPECT_EQ(form_->window()->size(), QSize(427, 167));
   EXPECT_EQ(form_->window()->windowTitle(), QString("Dremolan"));
-  EXPECT_FALSE(form_->window()->windowIcon().isNull());
+  // The icon is the program's own picture, pixel for pixel, with its alpha.
+  const QImage expected = QImage::fromData(QByteArray::fromRawData(
+      window::Form1Definition().icon_png.data(), static_cast<int>(window::Form1Definition().icon_png.size())));
+  ASSERT_FALSE(expected.isNull());
+  const QImage icon = form_->window()->windowIcon().pixmap(expected.size()).toImage();
+  EXPECT_EQ(icon.convertToFormat(QImage::Format_ARGB32), expected.convertToFormat(QImage::Format_ARGB32));
 }
 
 TEST_F(LayoutTest, ControlsStandWhereTheDefinitionPutsThem) {
@@ -80,6 +87,19 @@ TEST_F(LayoutTest, CaptionsUseTheFormFontsAndFitTheirControls) {
   EXPECT_LT(QFontMetrics(frame->font()).horizontalAdvance(frame->title()), frame->width() - 16);
   // The widest result the usual entries give, in the result font.
   EXPECT_LE(QFontMetrics(result).horizontalAdvance("12.345"), Result()->contentsRect().width());
+}
+
+// The form's font is the application's only while its controls are made;
+// what opens later, a message box or a tool tip, has the user's font.
+TEST_F(LayoutTest, MessagesAndToolTipsKeepTheUsersFont) {
+  const QFont user_font = QApplication::font();
+  ASSERT_NE(user_font, form_->window()->font());
+  calc::CalculationState state;
+  runtime::qt::QtForm another(window::Form1Definition(), window::Form1Events(state));
+  EXPECT_EQ(QApplication::font(), user_font);
+  EXPECT_EQ(QMessageBox().font(), user_font);
+  EXPECT_EQ(QApplication::font("QTipLabel"), user_font);
+  EXPECT_EQ(another.widget(window::Id(window::Control::Text1))->font(), form_->window()->font());
 }
 
 TEST_F(LayoutTest, FrameShowsTheDeltaLines) {
