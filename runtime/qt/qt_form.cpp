@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QByteArray>
 #include <QComboBox>
 #include <QImageReader>
 #include <QLabel>
@@ -9,7 +10,6 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPixmap>
-#include <QByteArray>
 #include <algorithm>
 #include <stdexcept>
 #include <utility>

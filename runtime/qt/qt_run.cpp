@@ -4,8 +4,8 @@
 #include <QApplication>
 
 #include "runtime/qt/qt_form.h"
-#include "runtime/run_form.h"
 #include "runtime/qt/start_trace.h"
+#include "runtime/run_form.h"
 
 namespace runtime {
 

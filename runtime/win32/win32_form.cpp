@@ -531,7 +531,7 @@ void Win32Form::SetDescription(ControlId id, std::string_view description) {
 }
 
 void Win32Form::SetForeColor(ControlId id, Rgb color) {
-  fore_colors_[id.index] = RGB(color.red, color.green, color.blue);
+  fore_colors_[id.index] = ToColorRef(color);
   InvalidateRect(control(id), nullptr, TRUE);
 }
 

@@ -6,12 +6,13 @@
 # of a lower version first, this one over it, which leaves one entry and one
 # program.
 #
-#   installer_test.sh INSTALLER VERSION PROGRAM MAKENSIS SCRIPT ICON WORKDIR
+#   installer_test.sh INSTALLER VERSION PUBLISHER PROGRAM MAKENSIS SCRIPT ICON WORKDIR
 #
-# PROGRAM is the exe the installer holds; MAKENSIS, SCRIPT and ICON make the
+# PUBLISHER is the one the uninstall entry must name; PROGRAM is the exe the
+# installer holds; MAKENSIS, SCRIPT and ICON make the
 # installer of the lower version.
 set -euo pipefail
-installer=$1 version=$2 program=$3 makensis=$4 script=$5 icon=$6 work=$7
+installer=$1 version=$2 publisher=$3 program=$4 makensis=$5 script=$6 icon=$7 work=$8
 top=$(cd "$(dirname "$0")/../.." && pwd)
 trap 'echo "FAILED at line $LINENO: $BASH_COMMAND" >&2' ERR
 fail() { echo "FAILED: $*" >&2; exit 1; }
@@ -38,7 +39,7 @@ entries_named_dremolan() {
 }
 
 old_installer=$work/dremolan-0.0.1-setup.exe
-"$makensis" -V2 -DVERSION=0.0.1 -DPUBLISHER=Dremolan "-DPROGRAM=$program" "-DICON=$icon" \
+"$makensis" -V2 -DVERSION=0.0.1 "-DPUBLISHER=$publisher" "-DPROGRAM=$program" "-DICON=$icon" \
   "-DOUTFILE=$old_installer" "$script"
 
 echo "silent install of $installer"
@@ -53,7 +54,7 @@ cmp -s "$installed" "$program" || fail "the installed program is not the one bui
 [ -f "$shortcut" ] || fail "no Start-menu shortcut $shortcut"
 [ "$(entry_value DisplayName)" = Dremolan ] || fail "uninstall entry: DisplayName '$(entry_value DisplayName)'"
 [ "$(entry_value DisplayVersion)" = "$version" ] || fail "uninstall entry: DisplayVersion '$(entry_value DisplayVersion)'"
-[ "$(entry_value Publisher)" = Dremolan ] || fail "uninstall entry: Publisher '$(entry_value Publisher)'"
+[ "$(entry_value Publisher)" = "$publisher" ] || fail "uninstall entry: Publisher '$(entry_value Publisher)'"
 case "$(entry_value DisplayIcon)" in
   *'\Dremolan\dremolan.exe,0') ;;
   *) fail "uninstall entry: DisplayIcon '$(entry_value DisplayIcon)'" ;;
