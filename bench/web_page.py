@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Size and start of the web page, side by side with a static page.
 
-    bench/web_page.py build-web/dremolan.html [rounds] [--compare other/dremolan.html]
+    bench/web_page.py build-web/dremolan.html [rounds] [--compare other/dremolan.html ...]
 
 Prints the bytes of the page and everything it loads; then, round by round in
 one headless Chromium, our page and a static HTML page with the same controls
@@ -17,8 +17,8 @@ For each load: first paint (the first frame that shows text of the form) and,
 for our page, ready (controls shown, lists filled, focus in Text1, and
 painted); then the time from a click on Hesapla to the next frame, which shows
 the result. Medians, quartiles and extremes of the times and of the per-round
-ratios against the twin. With --compare another build of the page takes part
-in every round too, and its ratios against ours are printed.
+ratios against the twin. Each --compare adds another build of the page to
+every round, with the per-round ratios of ours against it.
 """
 
 import argparse
@@ -168,10 +168,15 @@ def load(driver, path, between, scripted):
 
 
 def spread(values, unit=" ms", digits=1):
-    quartiles = statistics.quantiles(values, n=4) if len(values) > 1 else [values[0]] * 3
+    quartiles = statistics.quantiles(values, n=4, method="inclusive") if len(values) > 1 else [values[0]] * 3
     f = "%." + str(digits) + "f"
     return (("median " + f + "%s (quartiles " + f + "–" + f + ", range " + f + "–" + f + ")")
             % (quartiles[1], unit, quartiles[0], quartiles[2], min(values), max(values)))
+
+
+def ratio_line(label, rows, others, what, other_what):
+    ratios = [r[what] / o[other_what] for r, o in zip(rows, others)]
+    print("      %-28s %s" % (label, spread(ratios, "", 2)))
 
 
 def run(driver, mode, between, pages, rounds):
@@ -188,44 +193,41 @@ def run(driver, mode, between, pages, rounds):
             results[name].append(times)
     print("\n%s: %d rounds, %d of %d loads in a new renderer process"
           % (mode, rounds, fresh_loads, rounds * len(pages)))
-    twin = [r["paint"] for r in results["static"]]
+    twin = results["static"]
+    print("  static: first paint " + spread([r["paint"] for r in twin]))
     for name, _, scripted in pages:
-        rows = results[name]
-        label = "  %-8s" % name
-        print(label + "first paint " + spread([r["paint"] for r in rows]))
         if not scripted:
             continue
-        print(label + "ready       " + spread([r["ready"] for r in rows]))
-        print(label + "click to next frame " + spread([r["click"] for r in rows]))
-        for what in ["paint", "ready"]:
-            ratios = [r[what] / t for r, t in zip(rows, twin)]
-            print(label + "%-6s / static first paint, per round: %s"
-                  % (what, spread(ratios, "", 2)))
-    if "compare" in results:
-        for what in ["paint", "ready", "click"]:
-            ratios = [o[what] / c[what] for o, c in zip(results["ours"], results["compare"])]
-            print("  ours / compare, %-6s per round: %s" % (what, spread(ratios, "", 2)))
+        rows = results[name]
+        print("  %s:" % name)
+        for what, label in [("paint", "first paint"), ("ready", "ready"), ("click", "click to next frame")]:
+            print("      %-28s %s" % (label, spread([r[what] for r in rows])))
+        ratio_line("first paint / static's", rows, twin, "paint", "paint")
+        ratio_line("ready / static's first paint", rows, twin, "ready", "paint")
+        if name != "ours":
+            for what in ["paint", "ready", "click"]:
+                ratio_line("ours / this, %s" % what, results["ours"], rows, what, what)
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("page")
     parser.add_argument("rounds", nargs="?", type=int, default=30)
-    parser.add_argument("--compare", help="another build of the page, in the same rounds")
+    parser.add_argument("--compare", action="append", default=[],
+                        help="another build of the page, in the same rounds (repeatable)")
     parser.add_argument("--modes", default="warm,cold", help="warm, cold or both (default)")
     args = parser.parse_args()
     page = os.path.abspath(args.page)
     print_size("page size", page)
-    if args.compare:
-        print_size("compare size", os.path.abspath(args.compare))
+    for other in args.compare:
+        print_size(other, os.path.abspath(other))
 
     scratch = tempfile.mkdtemp(prefix="dremolan-bench-")
     server = serve(scratch)
     driver = browser()
     try:
         pages = [("ours", page, True), ("static", static_twin(driver, page, scratch), False)]
-        if args.compare:
-            pages.append(("compare", os.path.abspath(args.compare), True))
+        pages += [(other, os.path.abspath(other), True) for other in args.compare]
         elsewhere = "http://127.0.0.1:%d/blank.html" % server.server_address[1]
         for mode in args.modes.split(","):
             run(driver, mode, {"warm": "about:blank", "cold": elsewhere}[mode], pages, args.rounds)
