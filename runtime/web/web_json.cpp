@@ -48,7 +48,12 @@ JsonObject& JsonObject::Number(std::string_view name, double number) {
     json_ += "null";  // JSON has no word for them
     return *this;
   }
-  if (std::signbit(number) && number != 0) json_ += '-';
+  // Whole numbers, most lengths among them, need no digit engine.
+  if (std::trunc(number) == number && std::fabs(number) < 1e15) {
+    json_ += std::to_string(static_cast<long long>(number));
+    return *this;
+  }
+  if (std::signbit(number)) json_ += '-';
   std::string digits = FixedDigits(std::fabs(number), 20);
   digits.erase(digits.find_last_not_of('0') + 1);
   if (digits.back() == '.') digits.pop_back();
