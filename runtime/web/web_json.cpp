@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "runtime/decimal_digits.h"
+#include "runtime/conversions/decimal_digits.h"
 
 namespace runtime::web {
 namespace {
