@@ -115,7 +115,8 @@ QtForm::QtForm(const FormDefinition& definition, FormEvents events, ErrorReporte
   // In a checked definition only labels name entries.
   for (std::size_t i = 0; i < definition.controls.size(); ++i) {
     const ControlDefinition& control = definition.controls[i];
-    if (control.names_entry) static_cast<QLabel*>(widgets_[i])->setBuddy(widgets_[control.names_entry->index]);
+    if (!control.names_entry) continue;
+    static_cast<QLabel*>(widgets_[i])->setBuddy(widgets_[control.names_entry->index]);
   }
 
   std::vector<std::vector<LineDefinition>> lines_by_container(widgets_.size());
