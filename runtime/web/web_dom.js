@@ -1,25 +1,35 @@
 // The page's half of the browser backend: it makes the elements the C++
 // side describes, keeps the two lists in the WAI-ARIA editable combobox
-// pattern, shows uncaught errors in an alert dialog, and hands button
-// presses back to the form. Sizes arrive in CSS pixels.
+// pattern, shows uncaught errors in a modal dialog, chooses between the
+// form's own layout and one column, and hands button presses back to the
+// form. Sizes arrive in CSS pixels.
 
 mergeInto(LibraryManager.library, {
   $WebDom: {
     controls: [],
     root: null,
+    // Each placed element's box in pixels, as the definition gives it (a
+    // Map, made with the form).
+    boxes: null,
     // In the order of ControlKind.
     kinds: ['TextBox', 'ComboBox', 'Label', 'Frame', 'CommandButton'],
-    fontCss: function(face, points, bold) {
+    // Pixels become rem at the browser's default font size, so that the
+    // window has its exact size there and follows the user's setting.
+    rem: function(pixels) { return pixels / 16 + 'rem'; },
+    setFont: function(element, face, points, bold) {
       // The classic face where the system has it; metric-alike faces after.
-      var faces = '"' + face + '", "Microsoft Sans Serif", FreeSans, Arimo, "Liberation Sans", ' +
-                  'Arial, sans-serif';
-      return (bold ? 'bold ' : '') + points + 'pt ' + faces;
+      element.style.fontFamily = '"' + face + '", "Microsoft Sans Serif", FreeSans, Arimo, ' +
+                                 '"Liberation Sans", Arial, sans-serif';
+      element.style.fontWeight = bold ? 'bold' : 'normal';
+      element.style.setProperty('--size', WebDom.rem(points * 96 / 72));
     },
     place: function(element, left, top, width, height) {
-      element.style.left = left + 'px';
-      element.style.top = top + 'px';
-      element.style.width = width + 'px';
-      element.style.height = height + 'px';
+      element.classList.add('placed');
+      element.style.setProperty('--left', WebDom.rem(left));
+      element.style.setProperty('--top', WebDom.rem(top));
+      element.style.setProperty('--width', WebDom.rem(width));
+      element.style.setProperty('--height', WebDom.rem(height));
+      WebDom.boxes.set(element, {left: left, top: top, right: left + width, bottom: top + height});
     },
     combo: function(name, caption) {
       var box = document.createElement('div');
@@ -44,6 +54,9 @@ mergeInto(LibraryManager.library, {
       var list = document.createElement('ul');
       list.id = name + '-list';
       list.setAttribute('role', 'listbox');
+      // A list that scrolls is a tab stop of its own in Chromium: Tab out of
+      // the open list then stopped on it just before the blur hid it.
+      list.tabIndex = -1;
       list.hidden = true;
       box.appendChild(input);
       box.appendChild(button);
@@ -117,13 +130,18 @@ mergeInto(LibraryManager.library, {
       return {element: box, state: state};
     },
     dialog: function(title, message) {
+      // One dialog at a time: an error while one is shown puts its words in
+      // the dialog already open.
+      var shown = document.querySelector('dialog.dialog');
+      if (shown) {
+        shown.querySelector('h2').textContent = title;
+        shown.querySelector('p').textContent = message;
+        return;
+      }
       var returnFocus = document.activeElement;
-      var backdrop = document.createElement('div');
-      backdrop.className = 'backdrop';
-      var dialog = document.createElement('div');
+      var dialog = document.createElement('dialog');
       dialog.className = 'dialog';
       dialog.setAttribute('role', 'alertdialog');
-      dialog.setAttribute('aria-modal', 'true');
       dialog.setAttribute('aria-labelledby', 'error-title');
       dialog.setAttribute('aria-describedby', 'error-message');
       var heading = document.createElement('h2');
@@ -138,37 +156,101 @@ mergeInto(LibraryManager.library, {
       dialog.appendChild(heading);
       dialog.appendChild(text);
       dialog.appendChild(ok);
-      backdrop.appendChild(dialog);
-      document.body.appendChild(backdrop);
-      var shut = function() {
-        backdrop.remove();
+      document.body.appendChild(dialog);
+      // Escape, the button or the browser's own close request end it.
+      dialog.addEventListener('close', function() {
+        dialog.remove();
         if (returnFocus && returnFocus.focus) returnFocus.focus();
-      };
-      ok.addEventListener('click', shut);
+      });
+      ok.addEventListener('click', function() { dialog.close(); });
+      // A press on the backdrop would give the dialog itself the focus, from
+      // which Shift+Tab leaves it: the one button keeps the focus instead.
+      dialog.addEventListener('mousedown', function(event) {
+        if (event.target === dialog) event.preventDefault();
+      });
       dialog.addEventListener('keydown', function(event) {
-        if (event.key === 'Escape') { event.preventDefault(); shut(); }
-        // The one button keeps the focus while the dialog is open.
+        if (event.key === 'Escape') { event.preventDefault(); dialog.close(); }
         if (event.key === 'Tab') { event.preventDefault(); ok.focus(); }
       });
+      // Modal: the page behind is inert until it closes.
+      dialog.showModal();
       ok.focus();
+    },
+    // The one-column order: each entry after its caption and before its
+    // unit (the label on its line to its right), in tab order; then the
+    // buttons, the frames, and the rest from top to bottom.
+    orderColumn: function() {
+      var byElement = new Map();
+      WebDom.controls.forEach(function(c) { if (c) byElement.set(c.element, c); });
+      var controls = Array.from(WebDom.root.children).map(function(e) { return byElement.get(e); })
+                          .filter(Boolean);
+      var box = function(c) { return WebDom.boxes.get(c.element); };
+      var ordered = new Set();
+      var put = function(c) {
+        if (!c || ordered.has(c)) return;
+        c.element.style.order = ordered.size;
+        ordered.add(c);
+      };
+      var isLabel = function(c) { return c.kind === 'Label' && !ordered.has(c); };
+      controls.forEach(function(entry) {
+        if (!entry.input) return;
+        var line = box(entry);
+        put(controls.find(function(c) { return isLabel(c) && c.element.htmlFor === entry.name; }));
+        put(entry);
+        var unit = controls.filter(function(c) {
+          var b = box(c);
+          return isLabel(c) && !c.element.htmlFor && b.left >= line.right && b.top < line.bottom &&
+                 b.bottom > line.top;
+        }).sort(function(a, b) { return box(a).left - box(b).left; })[0];
+        if (unit) {
+          unit.element.dataset.flow = 'unit';
+          put(unit);
+        }
+      });
+      ['CommandButton', 'Frame'].forEach(function(kind) {
+        controls.forEach(function(c) { if (c.kind === kind) put(c); });
+      });
+      controls.slice().sort(function(a, b) { return box(a).top - box(b).top; }).forEach(put);
+    },
+    // The form's own layout where the window is wide enough and its text
+    // fits its boxes; one column elsewhere. A minimum font size enlarges the
+    // drawn text but not the boxes, which no media query sees: the text is
+    // measured.
+    chooseLayout: function() {
+      var sheet = document.getElementById('one-column');
+      sheet.media = WebDom.columnMedia;
+      if (!matchMedia(WebDom.columnMedia).matches && !WebDom.textFits()) sheet.media = 'all';
+    },
+    textFits: function() {
+      var texts = WebDom.root.querySelectorAll('.label, button');
+      for (var i = 0; i < texts.length; ++i) {
+        var e = texts[i];
+        if (e.scrollHeight > e.clientHeight + 1) return false;
+        // A bordered label elides a number too wide for it on purpose: its
+        // tool tip and description hold it whole.
+        if (!e.classList.contains('boxed') && e.scrollWidth > e.clientWidth) return false;
+      }
+      return true;
     }
   },
 
   web_create_form__deps: ['$WebDom'],
   web_create_form: function(name, caption, width, height, face, points, bold, icon) {
     document.title = UTF8ToString(caption);
-    var link = document.createElement('link');
-    link.rel = 'icon';
-    link.type = 'image/png';
-    link.href = 'data:image/png;base64,' + UTF8ToString(icon);
-    document.head.appendChild(link);
+    WebDom.boxes = new Map();
     var root = document.createElement('main');
     root.id = UTF8ToString(name);
     root.className = 'form';
     root.setAttribute('aria-label', UTF8ToString(caption));
-    root.style.width = width + 'px';
-    root.style.height = height + 'px';
-    root.style.font = WebDom.fontCss(UTF8ToString(face), points, bold);
+    root.style.setProperty('--width', WebDom.rem(width));
+    root.style.setProperty('--height', WebDom.rem(height));
+    WebDom.setFont(root, UTF8ToString(face), points, bold);
+    // One column below the window's width and the page's margins, in em of
+    // the user's default font size, as the form's lengths are.
+    var body = getComputedStyle(document.body);
+    var margins = (parseFloat(body.marginLeft) + parseFloat(body.marginRight)) /
+                  parseFloat(getComputedStyle(document.documentElement).fontSize);
+    WebDom.columnMedia = '(width < ' + (width / 16 + margins) + 'em), (pointer: coarse)';
     root.hidden = true;
     document.body.appendChild(root);
     WebDom.root = root;
@@ -231,7 +313,7 @@ mergeInto(LibraryManager.library, {
         break;
     }
     WebDom.place(element, left, top, width, height);
-    element.style.font = WebDom.fontCss(UTF8ToString(face), points, bold);
+    WebDom.setFont(element, UTF8ToString(face), points, bold);
     if (control.kind === 'Label') element.style.textAlign = ['left', 'right', 'center'][alignment];
     if (border) element.classList.add('boxed');
     back = UTF8ToString(back);
@@ -262,6 +344,23 @@ mergeInto(LibraryManager.library, {
     line.setAttribute('x2', x2 + 0.5);
     line.setAttribute('y2', y2 + 0.5);
     svg.appendChild(line);
+    // The figure's box, from the frame's corner as the lines' coordinates
+    // are (a box of its own would move them by a fraction of a device pixel
+    // at 150 %): it grows with the form, and in one column the script's
+    // --figure-* numbers cut the space before it, so that it stands beside
+    // the text it belongs to.
+    var xs = [], ys = [];
+    svg.querySelectorAll('line').forEach(function(l) {
+      xs.push(l.x1.baseVal.value - 0.5, l.x2.baseVal.value - 0.5);
+      ys.push(l.y1.baseVal.value - 0.5, l.y2.baseVal.value - 0.5);
+    });
+    var left = Math.min.apply(null, xs), top = Math.min.apply(null, ys);
+    var right = Math.ceil(Math.max.apply(null, xs) + 1), bottom = Math.ceil(Math.max.apply(null, ys) + 1);
+    svg.setAttribute('viewBox', '0 0 ' + right + ' ' + bottom);
+    WebDom.place(svg, 0, 0, right, bottom);
+    svg.style.setProperty('--figure-left', left);
+    svg.style.setProperty('--figure-top', top);
+    svg.style.setProperty('--figure-height', bottom - top);
   },
 
   web_text__deps: ['$WebDom', '$stringToNewUTF8'],
@@ -327,6 +426,9 @@ mergeInto(LibraryManager.library, {
   web_show__deps: ['$WebDom'],
   web_show: function(first) {
     WebDom.root.hidden = false;
+    WebDom.orderColumn();
+    WebDom.chooseLayout();
+    window.addEventListener('resize', WebDom.chooseLayout);
     if (first >= 0) (WebDom.controls[first].input || WebDom.controls[first].element).focus();
     document.documentElement.setAttribute('data-ready', 'true');
     if (window.performance && performance.mark) performance.mark('dremolan-ready');
