@@ -7,9 +7,12 @@ contrast, a browser that cannot run it, and axe-core's WCAG A and AA rules.
                             --axe node_modules/axe-core/axe.min.js [--screenshots DIR]
 """
 
+import functools
+import http.server
 import os
 import shutil
 import tempfile
+import threading
 import time
 import unittest
 
@@ -176,12 +179,18 @@ class AccessTest(unittest.TestCase):
     def check_touch_targets(self):
         targets = self.js("return Array.from(document.querySelectorAll('.form input, .form button'))"
                           ".map(e => { var r = e.getBoundingClientRect();"
-                          " return [e.id || e.getAttribute('aria-controls'), r.width, r.height,"
-                          " parseFloat(getComputedStyle(e).fontSize)]; })")
+                          " return {id: e.id || e.getAttribute('aria-controls'), left: r.left, top: r.top,"
+                          " right: r.right, bottom: r.bottom, size: parseFloat(getComputedStyle(e).fontSize),"
+                          " keyboard: e.inputMode || e.type}; })")
         self.assertEqual(len(targets), 7)
-        for target, width, height, font_size in targets:
-            self.assertGreaterEqual(min(width, height), 24, target)
-            self.assertGreaterEqual(font_size, 16, target)
+        for target in targets:
+            self.assertGreaterEqual(min(target["right"] - target["left"], target["bottom"] - target["top"]),
+                                    24, target)
+            self.assertGreaterEqual(target["size"], 16, target)
+            # The text keyboard: a decimal one has only a comma in Turkish,
+            # where the number reader stops.
+            self.assertIn(target["keyboard"], ("text", "button"), target)
+        self.assertEqual(overlapping(targets), [])
 
     def pick_by_touch(self):
         for combo, index in (("Combo1", 3), ("Combo2", 8)):
@@ -272,6 +281,26 @@ class AccessTest(unittest.TestCase):
             self.assert_message_stays("file://" + os.path.join(alone, os.path.basename(ARGS.page)))
         finally:
             shutil.rmtree(alone)
+
+    def test_over_http_the_page_loads_its_script_and_nothing_else(self):
+        asked = []
+
+        class Handler(http.server.SimpleHTTPRequestHandler):
+            def log_message(self, *args):
+                asked.append(self.path)
+
+        folder = os.path.dirname(os.path.abspath(ARGS.page))
+        server = http.server.ThreadingHTTPServer(
+            ("127.0.0.1", 0), functools.partial(Handler, directory=folder))
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        try:
+            self.driver.get("http://127.0.0.1:%d/%s" % (server.server_port, os.path.basename(ARGS.page)))
+            self.wait_for("return document.documentElement.dataset.ready === 'true'", "not ready")
+            time.sleep(0.5)  # a browser asks for an icon after the page has loaded
+        finally:
+            server.shutdown()
+            server.server_close()
+        self.assertEqual(asked, ["/dremolan.html", "/dremolan.js"])
 
     # High contrast.
     def test_forced_colours_keep_the_grade(self):
