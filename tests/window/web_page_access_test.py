@@ -34,6 +34,8 @@ VIEWPORTS = [
     ("tablet-768", 768, 1024, 1, False, True),
     ("desktop", 640, 420, 1, False, True),
     ("desktop-1.5", 640, 420, 1.5, False, True),
+    # A touch screen as wide as a desktop: 16 px text needs one column there too.
+    ("touch-1024", 1024, 768, 2, True, False),
 ]
 
 # Every control's box in the viewport; the frame's controls apart from the
