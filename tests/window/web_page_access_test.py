@@ -58,7 +58,8 @@ return Array.from(document.querySelectorAll('.form .label, .form button'))
   .map(e => e.id || e.className);
 """
 
-# The share of a PNG's pixels in each grade's colour, read back through a canvas.
+# How many of a PNG's pixels are in each grade's colour, white, or ink, read
+# back through a canvas.
 COLOURS = """
 var done = arguments[arguments.length - 1];
 var image = new Image();
@@ -69,14 +70,17 @@ image.onload = function() {
   var context = canvas.getContext('2d');
   context.drawImage(image, 0, 0);
   var data = context.getImageData(0, 0, image.width, image.height).data;
-  var red = 0, cyan = 0, white = 0;
+  var red = 0, cyan = 0, white = 0, ink = 0;
+  // Ink: pixels far from the one just inside the top left corner.
+  var corner = (2 * image.width + 2) * 4;
   for (var i = 0; i < data.length; i += 4) {
     var r = data[i], g = data[i + 1], b = data[i + 2];
     if (r > 96 && g < 48 && b < 48) ++red;
     if (r < 48 && g > 96 && b > 96 && Math.abs(g - b) < 24) ++cyan;
     if (r > 240 && g > 240 && b > 240) ++white;
+    if (Math.abs(r - data[corner]) + Math.abs(g - data[corner + 1]) + Math.abs(b - data[corner + 2]) > 192) ++ink;
   }
-  done({red: red, cyan: cyan, white: white});
+  done({red: red, cyan: cyan, white: white, ink: ink});
 };
 image.src = 'data:image/png;base64,' + arguments[0];
 """
@@ -305,15 +309,23 @@ class AccessTest(unittest.TestCase):
         self.assertEqual(asked, ["/dremolan.html", "/dremolan.js"])
 
     # High contrast.
-    def test_forced_colours_keep_the_grade(self):
+    def pixels(self, element):
+        return self.driver.execute_async_script(COLOURS, element.screenshot_as_base64)
+
+    def test_forced_colours_keep_the_grade_and_the_list_arrow(self):
+        open_page(self.driver, ARGS.page)
+        arrow = "return document.querySelector('#Combo1 + button')"
+        ink = self.pixels(self.js(arrow))["ink"]
         self.emulate(media=[("forced-colors", "active")])
         open_page(self.driver, ARGS.page)
         self.assertTrue(self.js("return matchMedia('(forced-colors: active)').matches"))
+        # The arrow as drawn without forced colours, not the whole box of
+        # the borders it is drawn with.
+        self.assertAlmostEqual(self.pixels(self.js(arrow))["ink"], ink, delta=8)
         counts = {}
         for colour in (RED, CYAN):
             self.calculate(case_of_colour(colour))
-            counts[tuple(colour)] = self.driver.execute_async_script(
-                COLOURS, self.el("Label10").screenshot_as_base64)
+            counts[tuple(colour)] = self.pixels(self.el("Label10"))
         red, cyan = counts[tuple(RED)], counts[tuple(CYAN)]
         self.assertTrue(red["red"] > 0 and red["cyan"] == 0, red)
         self.assertTrue(cyan["cyan"] > 0 and cyan["red"] == 0, cyan)
