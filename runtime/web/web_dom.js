@@ -218,8 +218,12 @@ mergeInto(LibraryManager.library, {
     // measured.
     chooseLayout: function() {
       var sheet = document.getElementById('one-column');
-      sheet.media = WebDom.columnMedia;
-      if (!matchMedia(WebDom.columnMedia).matches && !WebDom.textFits()) sheet.media = 'all';
+      var media = WebDom.columnMedia;
+      if (!matchMedia(media).matches) {
+        sheet.media = media;
+        if (!WebDom.textFits()) media = 'all';
+      }
+      if (sheet.media !== media) sheet.media = media;
     },
     textFits: function() {
       var texts = WebDom.root.querySelectorAll('.label, button');
