@@ -239,7 +239,7 @@ mergeInto(LibraryManager.library, {
   },
 
   web_create_form__deps: ['$WebDom'],
-  web_create_form: function(name, caption, width, height, face, points, bold, icon) {
+  web_create_form: function(name, caption, width, height, face, points, bold) {
     document.title = UTF8ToString(caption);
     WebDom.boxes = new Map();
     var root = document.createElement('main');

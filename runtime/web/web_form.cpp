@@ -14,7 +14,7 @@ namespace {
 // is allocated by the page and freed here.
 extern "C" {
 void web_create_form(const char* name, const char* caption, double width, double height,
-                     const char* font_face, double font_points, int font_bold, const char* icon_png_base64);
+                     const char* font_face, double font_points, int font_bold);
 void web_create_control(int index, int kind, const char* name, const char* caption, int container,
                         double left, double top, double width, double height, const char* font_face,
                         double font_points, int font_bold, int border, int alignment,
@@ -40,28 +40,6 @@ std::string TakeText(char* text) {
   return copy;
 }
 
-std::string Base64(std::string_view bytes) {
-  static const char kAlphabet[] =
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string out;
-  std::size_t i = 0;
-  for (; i + 2 < bytes.size(); i += 3) {
-    const unsigned n = (static_cast<unsigned char>(bytes[i]) << 16) |
-                       (static_cast<unsigned char>(bytes[i + 1]) << 8) |
-                       static_cast<unsigned char>(bytes[i + 2]);
-    for (int shift : {18, 12, 6, 0}) out += kAlphabet[(n >> shift) & 63];
-  }
-  if (i < bytes.size()) {
-    unsigned n = static_cast<unsigned char>(bytes[i]) << 16;
-    if (i + 1 < bytes.size()) n |= static_cast<unsigned char>(bytes[i + 1]) << 8;
-    out += kAlphabet[(n >> 18) & 63];
-    out += kAlphabet[(n >> 12) & 63];
-    out += i + 1 < bytes.size() ? kAlphabet[(n >> 6) & 63] : '=';
-    out += '=';
-  }
-  return out;
-}
-
 std::string CssColor(runtime::Rgb color) {
   return "rgb(" + std::to_string(color.red) + ", " + std::to_string(color.green) + ", " +
          std::to_string(color.blue) + ")";
@@ -80,7 +58,7 @@ WebForm::WebForm(const FormDefinition& definition, FormEvents events)
   const std::string caption(definition.caption);
   const std::string face(definition.font.face);
   web_create_form(name.c_str(), caption.c_str(), Px(definition.client_width), Px(definition.client_height),
-                  face.c_str(), definition.font.points, definition.font.bold, Base64(definition.icon_png).c_str());
+                  face.c_str(), definition.font.points, definition.font.bold);
 
   // Elements go into the page in tab order, which the browser's Tab follows.
   std::vector<std::size_t> order(definition.controls.size());
