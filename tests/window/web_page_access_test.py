@@ -268,6 +268,7 @@ class AccessTest(unittest.TestCase):
                       " === 'visible'", "no message")
         time.sleep(0.2)
         self.assertTrue(message.is_displayed())
+        self.assertIn("çalıştıramıyor demektir", message.text)
         self.assertIn("JavaScript ve WebAssembly gerekir", message.text)
         self.assertIn("Ne yapmalı", message.text)
         self.assertIsNone(self.js("return document.documentElement.dataset.ready || null"))
