@@ -335,7 +335,6 @@ class AccessTest(unittest.TestCase):
 
     # axe-core, in the page's six states.
     def run_axe(self):
-        self.js(self.axe_source())
         result = self.driver.execute_async_script(
             "var done = arguments[arguments.length - 1];"
             "axe.run(document, {runOnly: {type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a',"
@@ -365,6 +364,7 @@ class AccessTest(unittest.TestCase):
                                                     ("light", 360, 740, 3, True)):
             self.emulate(width, height, scale, touch, [("prefers-color-scheme", scheme)])
             open_page(self.driver, ARGS.page)
+            self.js(self.axe_source())
             for state, reach in states:
                 with self.subTest(scheme=scheme, width=width, state=state):
                     reach()
