@@ -2,7 +2,8 @@
 // side describes, keeps the two lists in the WAI-ARIA editable combobox
 // pattern, shows uncaught errors in a modal dialog, chooses between the
 // form's own layout and one column, and hands button presses back to the
-// form. Sizes arrive in CSS pixels.
+// form. The form and each control arrive as one JSON object with named
+// fields, kinds and alignments by name; sizes in CSS pixels.
 
 mergeInto(LibraryManager.library, {
   $WebDom: {
@@ -11,25 +12,24 @@ mergeInto(LibraryManager.library, {
     // Each placed element's box in pixels, as the definition gives it (a
     // Map, made with the form).
     boxes: null,
-    // In the order of ControlKind.
-    kinds: ['TextBox', 'ComboBox', 'Label', 'Frame', 'CommandButton'],
     // Pixels become rem at the browser's default font size, so that the
     // window has its exact size there and follows the user's setting.
     rem: function(pixels) { return pixels / 16 + 'rem'; },
-    setFont: function(element, face, points, bold) {
+    setFont: function(element, font) {
       // The classic face where the system has it; metric-alike faces after.
-      element.style.fontFamily = '"' + face + '", "Microsoft Sans Serif", FreeSans, Arimo, ' +
+      element.style.fontFamily = '"' + font.face + '", "Microsoft Sans Serif", FreeSans, Arimo, ' +
                                  '"Liberation Sans", Arial, sans-serif';
-      element.style.fontWeight = bold ? 'bold' : 'normal';
-      element.style.setProperty('--size', WebDom.rem(points * 96 / 72));
+      element.style.fontWeight = font.bold ? 'bold' : 'normal';
+      element.style.setProperty('--size', WebDom.rem(font.points * 96 / 72));
     },
-    place: function(element, left, top, width, height) {
+    place: function(element, box) {
       element.classList.add('placed');
-      element.style.setProperty('--left', WebDom.rem(left));
-      element.style.setProperty('--top', WebDom.rem(top));
-      element.style.setProperty('--width', WebDom.rem(width));
-      element.style.setProperty('--height', WebDom.rem(height));
-      WebDom.boxes.set(element, {left: left, top: top, right: left + width, bottom: top + height});
+      element.style.setProperty('--left', WebDom.rem(box.left));
+      element.style.setProperty('--top', WebDom.rem(box.top));
+      element.style.setProperty('--width', WebDom.rem(box.width));
+      element.style.setProperty('--height', WebDom.rem(box.height));
+      WebDom.boxes.set(element, {left: box.left, top: box.top, right: box.left + box.width,
+                                 bottom: box.top + box.height});
     },
     combo: function(name, caption) {
       var box = document.createElement('div');
@@ -239,34 +239,34 @@ mergeInto(LibraryManager.library, {
   },
 
   web_create_form__deps: ['$WebDom'],
-  web_create_form: function(name, caption, width, height, face, points, bold) {
-    document.title = UTF8ToString(caption);
+  web_create_form: function(json) {
+    var form = JSON.parse(UTF8ToString(json));
+    document.title = form.caption;
     WebDom.boxes = new Map();
     var root = document.createElement('main');
-    root.id = UTF8ToString(name);
+    root.id = form.name;
     root.className = 'form';
-    root.setAttribute('aria-label', UTF8ToString(caption));
-    root.style.setProperty('--width', WebDom.rem(width));
-    root.style.setProperty('--height', WebDom.rem(height));
-    WebDom.setFont(root, UTF8ToString(face), points, bold);
+    root.setAttribute('aria-label', form.caption);
+    root.style.setProperty('--width', WebDom.rem(form.width));
+    root.style.setProperty('--height', WebDom.rem(form.height));
+    WebDom.setFont(root, form.font);
     // One column below the window's width and the page's margins, in em of
     // the user's default font size, as the form's lengths are.
     var body = getComputedStyle(document.body);
     var margins = (parseFloat(body.marginLeft) + parseFloat(body.marginRight)) /
                   parseFloat(getComputedStyle(document.documentElement).fontSize);
-    WebDom.columnMedia = '(width < ' + (width / 16 + margins) + 'em), (pointer: coarse)';
+    WebDom.columnMedia = '(width < ' + (form.width / 16 + margins) + 'em), (pointer: coarse)';
     root.hidden = true;
     document.body.appendChild(root);
     WebDom.root = root;
   },
 
   web_create_control__deps: ['$WebDom'],
-  web_create_control: function(index, kind, name, caption, container, left, top, width, height,
-                               face, points, bold, border, alignment, back, tip, namesEntry) {
-    name = UTF8ToString(name);
-    caption = UTF8ToString(caption);
-    var element, control = {kind: WebDom.kinds[kind], name: name};
-    switch (control.kind) {
+  web_create_control: function(json) {
+    var c = JSON.parse(UTF8ToString(json));
+    var name = c.name, caption = c.caption;
+    var element, control = {kind: c.kind, name: name};
+    switch (c.kind) {
       case 'TextBox':
         element = document.createElement('input');
         element.type = 'text';
@@ -286,9 +286,8 @@ mergeInto(LibraryManager.library, {
         control.combo = combo.state;
         break;
       case 'Label':
-        var entry = UTF8ToString(namesEntry);
-        element = document.createElement(entry ? 'label' : 'div');
-        if (entry) element.htmlFor = entry;
+        element = document.createElement(c.namesEntry ? 'label' : 'div');
+        if (c.namesEntry) element.htmlFor = c.namesEntry;
         element.id = name;
         element.className = 'label';
         element.textContent = caption;
@@ -313,21 +312,20 @@ mergeInto(LibraryManager.library, {
         element.type = 'button';
         element.id = name;
         element.textContent = caption;
-        element.addEventListener('click', function() { _dremolan_click(index); });
+        element.addEventListener('click', function() { _dremolan_click(c.index); });
         break;
     }
-    WebDom.place(element, left, top, width, height);
-    WebDom.setFont(element, UTF8ToString(face), points, bold);
-    if (control.kind === 'Label') element.style.textAlign = ['left', 'right', 'center'][alignment];
-    if (border) element.classList.add('boxed');
-    back = UTF8ToString(back);
-    if (back) element.style.backgroundColor = back;
-    tip = UTF8ToString(tip);
-    if (tip) element.title = tip;
-    var parent = container >= 0 ? WebDom.controls[container].element : WebDom.root;
+    WebDom.place(element, c);
+    WebDom.setFont(element, c.font);
+    // Left, Right and Center are CSS's words too.
+    if (c.kind === 'Label') element.style.textAlign = c.alignment.toLowerCase();
+    if (c.border === 'FixedSingle') element.classList.add('boxed');
+    if (c.backColor) element.style.backgroundColor = c.backColor;
+    if (c.toolTip) element.title = c.toolTip;
+    var parent = c.container === undefined ? WebDom.root : WebDom.controls[c.container].element;
     parent.appendChild(element);
     control.element = element;
-    WebDom.controls[index] = control;
+    WebDom.controls[c.index] = control;
   },
 
   web_add_line__deps: ['$WebDom'],
@@ -361,7 +359,7 @@ mergeInto(LibraryManager.library, {
     var left = Math.min.apply(null, xs), top = Math.min.apply(null, ys);
     var right = Math.ceil(Math.max.apply(null, xs) + 1), bottom = Math.ceil(Math.max.apply(null, ys) + 1);
     svg.setAttribute('viewBox', '0 0 ' + right + ' ' + bottom);
-    WebDom.place(svg, 0, 0, right, bottom);
+    WebDom.place(svg, {left: 0, top: 0, width: right, height: bottom});
     svg.style.setProperty('--figure-left', left);
     svg.style.setProperty('--figure-top', top);
     svg.style.setProperty('--figure-height', bottom - top);
