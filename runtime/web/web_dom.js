@@ -1,36 +1,14 @@
 // The page's half of the browser backend: it makes the elements the C++
 // side describes, keeps the two lists in the WAI-ARIA editable combobox
-// pattern, shows uncaught errors in a modal dialog, chooses between the
-// form's own layout and one column, and hands button presses back to the
-// form. The form and each control arrive as one JSON object with named
-// fields, kinds and alignments by name; sizes in CSS pixels.
+// pattern and hands button presses back to the form; web_layout.js places
+// the elements and web_dialog.js shows uncaught errors. The form and each
+// control arrive as one JSON object with named fields, kinds and alignments
+// by name; sizes in CSS pixels.
 
 mergeInto(LibraryManager.library, {
   $WebDom: {
     controls: [],
     root: null,
-    // Each placed element's box in pixels, as the definition gives it (a
-    // Map, made with the form).
-    boxes: null,
-    // Pixels become rem at the browser's default font size, so that the
-    // window has its exact size there and follows the user's setting.
-    rem: function(pixels) { return pixels / 16 + 'rem'; },
-    setFont: function(element, font) {
-      // The classic face where the system has it; metric-alike faces after.
-      element.style.fontFamily = '"' + font.face + '", "Microsoft Sans Serif", FreeSans, Arimo, ' +
-                                 '"Liberation Sans", Arial, sans-serif';
-      element.style.fontWeight = font.bold ? 'bold' : 'normal';
-      element.style.setProperty('--size', WebDom.rem(font.points * 96 / 72));
-    },
-    place: function(element, box) {
-      element.classList.add('placed');
-      element.style.setProperty('--left', WebDom.rem(box.left));
-      element.style.setProperty('--top', WebDom.rem(box.top));
-      element.style.setProperty('--width', WebDom.rem(box.width));
-      element.style.setProperty('--height', WebDom.rem(box.height));
-      WebDom.boxes.set(element, {left: box.left, top: box.top, right: box.left + box.width,
-                                 bottom: box.top + box.height});
-    },
     combo: function(name, caption) {
       var box = document.createElement('div');
       box.className = 'combo';
@@ -129,139 +107,23 @@ mergeInto(LibraryManager.library, {
       });
       return {element: box, state: state};
     },
-    dialog: function(title, message) {
-      // One dialog at a time: an error while one is shown puts its words in
-      // the dialog already open.
-      var shown = document.querySelector('dialog.dialog');
-      if (shown) {
-        shown.querySelector('h2').textContent = title;
-        shown.querySelector('p').textContent = message;
-        return;
-      }
-      var returnFocus = document.activeElement;
-      var dialog = document.createElement('dialog');
-      dialog.className = 'dialog';
-      dialog.setAttribute('role', 'alertdialog');
-      dialog.setAttribute('aria-labelledby', 'error-title');
-      dialog.setAttribute('aria-describedby', 'error-message');
-      var heading = document.createElement('h2');
-      heading.id = 'error-title';
-      heading.textContent = title;
-      var text = document.createElement('p');
-      text.id = 'error-message';
-      text.textContent = message;
-      var ok = document.createElement('button');
-      ok.type = 'button';
-      ok.textContent = 'Tamam';
-      dialog.appendChild(heading);
-      dialog.appendChild(text);
-      dialog.appendChild(ok);
-      document.body.appendChild(dialog);
-      // Escape, the button or the browser's own close request end it.
-      dialog.addEventListener('close', function() {
-        dialog.remove();
-        if (returnFocus && returnFocus.focus) returnFocus.focus();
-      });
-      ok.addEventListener('click', function() { dialog.close(); });
-      // A press on the backdrop would give the dialog itself the focus, from
-      // which Shift+Tab leaves it: the one button keeps the focus instead.
-      dialog.addEventListener('mousedown', function(event) {
-        if (event.target === dialog) event.preventDefault();
-      });
-      dialog.addEventListener('keydown', function(event) {
-        if (event.key === 'Escape') { event.preventDefault(); dialog.close(); }
-        if (event.key === 'Tab') { event.preventDefault(); ok.focus(); }
-      });
-      // Modal: the page behind is inert until it closes.
-      dialog.showModal();
-      ok.focus();
-    },
-    // The one-column order: each entry after its caption and before its
-    // unit (the label on its line to its right), in tab order; then the
-    // buttons, the frames, and the rest from top to bottom.
-    orderColumn: function() {
-      var byElement = new Map();
-      WebDom.controls.forEach(function(c) { if (c) byElement.set(c.element, c); });
-      var controls = Array.from(WebDom.root.children).map(function(e) { return byElement.get(e); })
-                          .filter(Boolean);
-      var box = function(c) { return WebDom.boxes.get(c.element); };
-      var ordered = new Set();
-      var put = function(c) {
-        if (!c || ordered.has(c)) return;
-        c.element.style.order = ordered.size;
-        ordered.add(c);
-      };
-      var isLabel = function(c) { return c.kind === 'Label' && !ordered.has(c); };
-      controls.forEach(function(entry) {
-        if (!entry.input) return;
-        var line = box(entry);
-        put(controls.find(function(c) { return isLabel(c) && c.element.htmlFor === entry.name; }));
-        put(entry);
-        var unit = controls.filter(function(c) {
-          var b = box(c);
-          return isLabel(c) && !c.element.htmlFor && b.left >= line.right && b.top < line.bottom &&
-                 b.bottom > line.top;
-        }).sort(function(a, b) { return box(a).left - box(b).left; })[0];
-        if (unit) {
-          unit.element.dataset.flow = 'unit';
-          put(unit);
-        }
-      });
-      ['CommandButton', 'Frame'].forEach(function(kind) {
-        controls.forEach(function(c) { if (c.kind === kind) put(c); });
-      });
-      controls.slice().sort(function(a, b) { return box(a).top - box(b).top; }).forEach(put);
-    },
-    // The form's own layout where the window is wide enough and its text
-    // fits its boxes; one column elsewhere. A minimum font size enlarges the
-    // drawn text but not the boxes, which no media query sees: the text is
-    // measured.
-    chooseLayout: function() {
-      var sheet = document.getElementById('one-column');
-      var media = WebDom.columnMedia;
-      if (!matchMedia(media).matches) {
-        sheet.media = media;
-        if (!WebDom.textFits()) media = 'all';
-      }
-      if (sheet.media !== media) sheet.media = media;
-    },
-    textFits: function() {
-      var texts = WebDom.root.querySelectorAll('.label, button');
-      for (var i = 0; i < texts.length; ++i) {
-        var e = texts[i];
-        if (e.scrollHeight > e.clientHeight + 1) return false;
-        // A bordered label elides a number too wide for it on purpose: its
-        // tool tip and description hold it whole.
-        if (!e.classList.contains('boxed') && e.scrollWidth > e.clientWidth) return false;
-      }
-      return true;
-    }
   },
 
-  web_create_form__deps: ['$WebDom'],
+  web_create_form__deps: ['$WebDom', '$WebLayout'],
   web_create_form: function(json) {
     var form = JSON.parse(UTF8ToString(json));
     document.title = form.caption;
-    WebDom.boxes = new Map();
     var root = document.createElement('main');
     root.id = form.name;
     root.className = 'form';
     root.setAttribute('aria-label', form.caption);
-    root.style.setProperty('--width', WebDom.rem(form.width));
-    root.style.setProperty('--height', WebDom.rem(form.height));
-    WebDom.setFont(root, form.font);
-    // One column below the window's width and the page's margins, in em of
-    // the user's default font size, as the form's lengths are.
-    var body = getComputedStyle(document.body);
-    var margins = (parseFloat(body.marginLeft) + parseFloat(body.marginRight)) /
-                  parseFloat(getComputedStyle(document.documentElement).fontSize);
-    WebDom.columnMedia = '(width < ' + (form.width / 16 + margins) + 'em), (pointer: coarse)';
+    WebLayout.start(root, form);
     root.hidden = true;
     document.body.appendChild(root);
     WebDom.root = root;
   },
 
-  web_create_control__deps: ['$WebDom'],
+  web_create_control__deps: ['$WebDom', '$WebLayout'],
   web_create_control: function(json) {
     var c = JSON.parse(UTF8ToString(json));
     var name = c.name, caption = c.caption;
@@ -315,8 +177,8 @@ mergeInto(LibraryManager.library, {
         element.addEventListener('click', function() { _dremolan_click(c.index); });
         break;
     }
-    WebDom.place(element, c);
-    WebDom.setFont(element, c.font);
+    WebLayout.place(element, c);
+    WebLayout.setFont(element, c.font);
     // Left, Right and Center are CSS's words too.
     if (c.kind === 'Label') element.style.textAlign = c.alignment.toLowerCase();
     if (c.border === 'FixedSingle') element.classList.add('boxed');
@@ -328,7 +190,7 @@ mergeInto(LibraryManager.library, {
     WebDom.controls[c.index] = control;
   },
 
-  web_add_line__deps: ['$WebDom'],
+  web_add_line__deps: ['$WebDom', '$WebLayout'],
   web_add_line: function(container, x1, y1, x2, y2) {
     var frame = WebDom.controls[container].element;
     var svg = frame.querySelector('svg');
@@ -346,23 +208,7 @@ mergeInto(LibraryManager.library, {
     line.setAttribute('x2', x2 + 0.5);
     line.setAttribute('y2', y2 + 0.5);
     svg.appendChild(line);
-    // The figure's box, from the frame's corner as the lines' coordinates
-    // are (a box of its own would move them by a fraction of a device pixel
-    // at 150 %): it grows with the form, and in one column the script's
-    // --figure-* numbers cut the space before it, so that it stands beside
-    // the text it belongs to.
-    var xs = [], ys = [];
-    svg.querySelectorAll('line').forEach(function(l) {
-      xs.push(l.x1.baseVal.value - 0.5, l.x2.baseVal.value - 0.5);
-      ys.push(l.y1.baseVal.value - 0.5, l.y2.baseVal.value - 0.5);
-    });
-    var left = Math.min.apply(null, xs), top = Math.min.apply(null, ys);
-    var right = Math.ceil(Math.max.apply(null, xs) + 1), bottom = Math.ceil(Math.max.apply(null, ys) + 1);
-    svg.setAttribute('viewBox', '0 0 ' + right + ' ' + bottom);
-    WebDom.place(svg, {left: 0, top: 0, width: right, height: bottom});
-    svg.style.setProperty('--figure-left', left);
-    svg.style.setProperty('--figure-top', top);
-    svg.style.setProperty('--figure-height', bottom - top);
+    WebLayout.fitFigure(svg);
   },
 
   web_text__deps: ['$WebDom', '$stringToNewUTF8'],
@@ -420,17 +266,17 @@ mergeInto(LibraryManager.library, {
     return stringToNewUTF8(separator);
   },
 
-  web_show_error__deps: ['$WebDom'],
+  web_show_error__deps: ['$WebDialog'],
   web_show_error: function(title, message) {
-    WebDom.dialog(UTF8ToString(title), UTF8ToString(message));
+    WebDialog.show(UTF8ToString(title), UTF8ToString(message));
   },
 
-  web_show__deps: ['$WebDom'],
+  web_show__deps: ['$WebDom', '$WebLayout'],
   web_show: function(first) {
     WebDom.root.hidden = false;
-    WebDom.orderColumn();
-    WebDom.chooseLayout();
-    window.addEventListener('resize', WebDom.chooseLayout);
+    WebLayout.orderColumn(WebDom.controls);
+    WebLayout.chooseLayout();
+    window.addEventListener('resize', WebLayout.chooseLayout);
     if (first >= 0) (WebDom.controls[first].input || WebDom.controls[first].element).focus();
     document.documentElement.setAttribute('data-ready', 'true');
     if (window.performance && performance.mark) performance.mark('dremolan-ready');
