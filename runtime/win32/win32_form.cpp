@@ -102,8 +102,6 @@ void Win32Form::Scale() {
   HFONT old_form_font = std::exchange(form_font_, CreateFontFor(definition_.font, dpi_));
   SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(form_font_), FALSE);
   std::vector<HFONT> old_fonts{old_form_font};
-  std::vector<std::vector<LineDefinition>> lines(controls_.size());
-  for (const LineDefinition& line : definition_.lines) lines[line.container.index].push_back(line);
   for (std::size_t index = 0; index < controls_.size(); ++index) {
     const ControlDefinition& c = definition_.controls[index];
     Control& made = controls_[index];
@@ -115,7 +113,6 @@ void Win32Form::Scale() {
     // height is its open list.
     const int list = c.kind == ControlKind::ComboBox ? ScaledPixels(kDropDownListHeight, dpi_) : 0;
     Place(made.hwnd, RectOnForm(definition_, ControlId{index}), dpi_, list);
-    if (IsContainer(c.kind)) DrawLinesOnFrame(made.hwnd, std::move(lines[index]), dpi_);
   }
   SetToolTipWidth(tool_tips_, Pixels(kToolTipWidth));  // several lines
   for (HFONT font : old_fonts) {
@@ -156,12 +153,13 @@ void Win32Form::CreateControls() {
     controls_[id.index].hwnd = hwnd;
     if (c.back_color) controls_[id.index].back_brush = CreateSolidBrush(ToColorRef(*c.back_color));
   }
+  std::vector<std::vector<LineDefinition>> lines(controls_.size());
+  for (const LineDefinition& line : definition_.lines) lines[line.container.index].push_back(line);
   for (std::size_t index = 0; index < controls_.size(); ++index) {
+    if (!IsContainer(definition_.controls[index].kind)) continue;
     // A frame lies beneath the controls placed on it.
-    if (IsContainer(definition_.controls[index].kind)) {
-      SetWindowPos(controls_[index].hwnd, HWND_BOTTOM, 0, 0, 0, 0,
-                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    }
+    SetWindowPos(controls_[index].hwnd, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    DrawLinesOnFrame(controls_[index].hwnd, std::move(lines[index]), dpi_);
   }
   tool_tips_ = CreateToolTips(window_);
   for (std::size_t index = 0; index < controls_.size(); ++index) {

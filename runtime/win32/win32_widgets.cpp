@@ -15,7 +15,7 @@ constexpr UINT_PTR kFrameSubclass = 1;
 
 struct FrameLines {
   std::vector<LineDefinition> lines;
-  int dpi;
+  const int* dpi;
 };
 
 LRESULT CALLBACK FrameProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
@@ -28,7 +28,7 @@ LRESULT CALLBACK FrameProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam
   const LRESULT result = DefSubclassProc(hwnd, message, wparam, lparam);
   if (message == WM_PAINT) {
     const auto* frame = reinterpret_cast<const FrameLines*>(data);
-    const int dpi = frame->dpi;
+    const int dpi = *frame->dpi;
     HDC dc = GetDC(hwnd);
     HGDIOBJ old = SelectObject(dc, GetStockObject(BLACK_PEN));
     for (const LineDefinition& line : frame->lines) {
@@ -144,15 +144,8 @@ void DrawBoxLabel(HWND label, HDC dc, RECT rect, const BoxLook& look) {
   SelectObject(dc, old);
 }
 
-void DrawLinesOnFrame(HWND frame, std::vector<LineDefinition> lines, int dpi) {
-  DWORD_PTR data = 0;
-  if (GetWindowSubclass(frame, FrameProc, kFrameSubclass, &data)) {
-    auto* known = reinterpret_cast<FrameLines*>(data);
-    known->lines = std::move(lines);
-    known->dpi = dpi;
-    return;
-  }
-  auto* made = new FrameLines{std::move(lines), dpi};
+void DrawLinesOnFrame(HWND frame, std::vector<LineDefinition> lines, const int& dpi) {
+  auto* made = new FrameLines{std::move(lines), &dpi};
   SetWindowSubclass(frame, FrameProc, kFrameSubclass, reinterpret_cast<DWORD_PTR>(made));
 }
 

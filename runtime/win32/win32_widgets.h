@@ -41,8 +41,8 @@ struct BoxLook {
 // Draws the inside of a box label; the system draws its border.
 void DrawBoxLabel(HWND label, HDC dc, RECT rect, const BoxLook& look);
 
-// Paints lines (twips on the frame) over the frame's own drawing at dpi;
-// called again, it takes the new lines and DPI.
-void DrawLinesOnFrame(HWND frame, std::vector<LineDefinition> lines, int dpi);
+// Paints lines (twips on the frame) over the frame's own drawing, at the
+// DPI that dpi holds whenever the frame paints; dpi outlives the frame.
+void DrawLinesOnFrame(HWND frame, std::vector<LineDefinition> lines, const int& dpi);
 
 }  // namespace runtime::win32
