@@ -1,6 +1,7 @@
 #include "window/form1_definition.h"
 
 #include "dremolan/version.h"
+#include "request/failure_messages.h"
 #include "resources/icon.h"
 
 namespace window {
@@ -116,14 +117,8 @@ runtime::FormDefinition Build() {
       LineDefinition{"Line3", Id(Control::Frame1), 165, 375, 325, 375},
   };
 
-  form.error_messages = {
-      "Geçersiz değer: bu girişlerle hesap yapılamaz.\n"
-      "Serbest hava debisi negatif olamaz.",
-      "Sayı çok büyük: girilen bir değer ya da sonuç gösterilemeyecek kadar büyük.\n"
-      "Çok küçük bir çap ya da basınç, çok büyük bir debi ya da uzunluk buna yol açar.",
-      "Sıfıra bölme: bu girişlerle hesap yapılamaz.",
-      "Beklenmeyen bir hata oluştu; hesap yapılamadı.",
-  };
+  form.error_messages = {request::kInvalidArgumentMessage, request::kOverflowMessage,
+                         request::kDivisionByZeroMessage, request::kUnexpectedFailureMessage};
   return form;
 }
 

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <string>
 
+#include "request/grade.h"
 #include "window_fixture.h"
 
 namespace window_test {
@@ -60,7 +61,7 @@ TEST_P(HostileInputTest, WindowGoesOnAndShowsAValidResultOrNothingNew) {
     ASSERT_TRUE(form_->window()->isVisible());
     if (errors_.size() == errors_before) {
       EXPECT_TRUE(pattern.match(Result()->text()).hasMatch()) << Result()->text().toStdString();
-      EXPECT_EQ(ResultColor(), state_.PressureLoss > window::kAcceptableLoss ? kDarkRed : kDarkCyan);
+      EXPECT_EQ(ResultColor(), state_.PressureLoss > request::kAcceptableLoss ? kDarkRed : kDarkCyan);
     } else {
       EXPECT_EQ(errors_.size(), errors_before + 1);
       EXPECT_EQ(Result()->text(), QString("0.199"));
