@@ -14,6 +14,7 @@ namespace console {
 class OutputBuffer {
  public:
   void Put(std::string_view text) {
+    if (text.empty()) return;
     if (text.size() > capacity_ - size_) Grow(text.size());
     std::memcpy(data_.get() + size_, text.data(), text.size());
     size_ += text.size();

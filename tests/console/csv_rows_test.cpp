@@ -84,6 +84,12 @@ TEST(CsvRows, FailingRowsCarryTheirReasonAndTheOthersGoOn) {
   EXPECT_NE(a.err.find("hata: 5 satır hesaplanamadı (ilki satır 1)"), std::string::npos) << a.err;
 }
 
+// Found by the fuzzer: an empty first field, written before anything else.
+TEST(CsvRows, AFailingFirstRowWithAnEmptyField) {
+  const Answered a = Answer(";7,5\n");
+  EXPECT_EQ(a.out, ";7,5;;;;;satırda 4 alan olmalı (debi, uzunluk, çap, basınç), 2 alan var.\n");
+}
+
 TEST(CsvRows, QuotedFieldsAreQuotedAgainAndWarnedAboutByLine) {
   const Answered a = Answer("10;100;\"53.0  (2\"\", DN 50)\"; 7\n10;100;53;\"7,5\"\n");
   EXPECT_EQ(a.out, Line("10;100;\"53.0  (2\"\", DN 50)\"; 7", std::string("0.199;") + kAbove + ";") +
