@@ -9,7 +9,7 @@
 #include "console/request_forms.h"
 #include "console/utf8.h"
 #include "request/grade.h"
-#include "runtime/number_reader.h"
+#include "runtime/conversions/number_reader.h"
 
 namespace console {
 namespace {

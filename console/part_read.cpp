@@ -5,10 +5,10 @@
 
 #include "console/utf8.h"
 #include "request/pipe_sizes.h"
-#include "runtime/list_item_text.h"
-#include "runtime/number_reader.h"
-#include "runtime/runtime_error.h"
-#include "runtime/single.h"
+#include "runtime/conversions/list_item_text.h"
+#include "runtime/conversions/number_reader.h"
+#include "runtime/conversions/runtime_error.h"
+#include "runtime/conversions/single.h"
 
 namespace console {
 namespace {

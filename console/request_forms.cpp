@@ -11,7 +11,7 @@
 #include "request/failure_messages.h"
 #include "request/grade.h"
 #include "request/pipe_sizes.h"
-#include "runtime/runtime_error.h"
+#include "runtime/conversions/runtime_error.h"
 
 namespace console {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "runtime/runtime_error.h"
+#include "runtime/conversions/runtime_error.h"
 
 namespace request {
 

@@ -1,6 +1,6 @@
 #include "request/grade.h"
 
-#include "runtime/pattern_format.h"
+#include "runtime/conversions/pattern_format.h"
 
 namespace request {
 

@@ -1,6 +1,6 @@
 #include "request/pipe_sizes.h"
 
-#include "runtime/char_text.h"
+#include "runtime/conversions/char_text.h"
 
 namespace request {
 namespace {

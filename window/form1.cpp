@@ -4,8 +4,8 @@
 
 #include "request/grade.h"
 #include "request/pipe_sizes.h"
-#include "runtime/list_item_text.h"
-#include "runtime/palette.h"
+#include "runtime/conversions/list_item_text.h"
+#include "runtime/conversions/palette.h"
 #include "window/form1_definition.h"
 
 namespace window {
@@ -23,19 +23,19 @@ std::string ResultDescription(const std::string& shown, bool above_limit,
 
 void Form1Load(runtime::Form& form) {
   for (const request::PipeSize& size : request::kPipeSizes) {
-    form.AddItem(Id(Control::Combo1), request::PipeSizeItem(size));
+    form.AddItem(kDiameterEntry, request::PipeSizeItem(size));
   }
   // Every half step is exact in single precision, so the list ends on 16.
   for (float pressure = 3.0f; !(pressure > 16.0f); pressure += 0.5f) {
-    form.AddItem(Id(Control::Combo2), runtime::ListItemText(pressure));
+    form.AddItem(kPressureEntry, runtime::ListItemText(pressure));
   }
 }
 
 void CalculatePressureLoss(runtime::Form& form, calc::CalculationState& state) {
-  const std::string flow = form.Text(Id(Control::Text1));
-  const std::string length = form.Text(Id(Control::Text2));
-  const std::string diameter = form.Text(Id(Control::Combo1));
-  const std::string pressure = form.Text(Id(Control::Combo2));
+  const std::string flow = form.Text(kFlowEntry);
+  const std::string length = form.Text(kLengthEntry);
+  const std::string diameter = form.Text(kDiameterEntry);
+  const std::string pressure = form.Text(kPressureEntry);
   calc::CalculatePressureLoss(state, {flow, length, diameter, pressure});
 }
 
@@ -44,18 +44,18 @@ void Command1Click(runtime::Form& form, calc::CalculationState& state) {
   const bool above_limit = request::IsAboveLimit(state.PressureLoss);
   const runtime::PaletteEntry grade =
       above_limit ? runtime::PaletteEntry::DarkRed : runtime::PaletteEntry::DarkCyan;
-  form.SetForeColor(Id(Control::Label10), runtime::PaletteColor(grade));
+  form.SetForeColor(kResult, runtime::PaletteColor(grade));
   const std::string separator = form.DecimalSeparator();
   const std::string shown = request::ShownLoss(state.PressureLoss, separator);
-  form.SetCaption(Id(Control::Label10), shown);
-  form.SetDescription(Id(Control::Label10), ResultDescription(shown, above_limit, separator));
+  form.SetCaption(kResult, shown);
+  form.SetDescription(kResult, ResultDescription(shown, above_limit, separator));
 }
 
 runtime::FormEvents Form1Events(calc::CalculationState& state) {
   runtime::FormEvents events;
   events.load = Form1Load;
   events.clicks.push_back(
-      {Id(Control::Command1), [&state](runtime::Form& form) { Command1Click(form, state); }});
+      {kCalculateButton, [&state](runtime::Form& form) { Command1Click(form, state); }});
   return events;
 }
 

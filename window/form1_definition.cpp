@@ -117,8 +117,11 @@ runtime::FormDefinition Build() {
       LineDefinition{"Line3", Id(Control::Frame1), 165, 375, 325, 375},
   };
 
-  form.error_messages = {request::kInvalidArgumentMessage, request::kOverflowMessage,
-                         request::kDivisionByZeroMessage, request::kUnexpectedFailureMessage};
+  runtime::ErrorMessages& messages = form.error_messages;
+  messages.invalid_argument = request::kInvalidArgumentMessage;
+  messages.overflow = request::kOverflowMessage;
+  messages.division_by_zero = request::kDivisionByZeroMessage;
+  messages.unexpected = request::kUnexpectedFailureMessage;
   return form;
 }
 

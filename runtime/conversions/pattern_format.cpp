@@ -1,10 +1,10 @@
-#include "runtime/pattern_format.h"
+#include "runtime/conversions/pattern_format.h"
 
 #include <cmath>
 #include <cstring>
 
-#include "runtime/decimal_digits.h"
-#include "runtime/runtime_error.h"
+#include "runtime/conversions/decimal_digits.h"
+#include "runtime/conversions/runtime_error.h"
 
 namespace runtime {
 
