@@ -204,19 +204,20 @@ bool ReadsBackAs(const ShortestDigits& candidate, float value) {
   return result.ec == std::errc() && read == value;
 }
 
-// The same rounding in one 64-bit integer, for up to three decimals: the
-// mantissa times 1000 stays below 2^63, so the value in units of the last
-// decimal and what is left below it are exact. False where the value in
-// those units does not fit (magnitudes from about 2^53 / 1000 up).
-bool FixedDigitsInWord(double magnitude, int decimals, std::string& text) {
-  if (decimals > 3) return false;
+}  // namespace
+
+// The same rounding in one 64-bit integer: the mantissa times 1000 stays
+// below 2^63, so the value in units of the last decimal and what is left
+// below it are exact.
+std::size_t FixedDigitsInWord(double magnitude, int decimals, char (&text)[kWordDigits]) {
+  if (decimals < 0 || decimals > 3) return 0;
   const auto [mantissa, exponent] = Split(magnitude);
   constexpr std::uint64_t kScales[] = {1, 10, 100, 1000};
   const std::uint64_t scaled = mantissa * kScales[decimals];
 
   std::uint64_t units = 0;
   if (exponent >= 0) {
-    if (exponent >= 63 || (exponent > 0 && (scaled >> (63 - exponent)) != 0)) return false;
+    if (exponent >= 63 || (exponent > 0 && (scaled >> (63 - exponent)) != 0)) return 0;
     units = scaled << exponent;
   } else if (exponent > -64) {
     const int shift = -exponent;
@@ -247,18 +248,15 @@ bool FixedDigitsInWord(double magnitude, int decimals, std::string& text) {
     reversed[length++] = static_cast<char>('0' + integer % 10);
     integer /= 10;
   } while (integer != 0);
-  char digits[24];
-  for (int i = 0; i < length; ++i) digits[i] = reversed[length - 1 - i];
-  text = std::string(digits, static_cast<std::size_t>(length));
-  return true;
+  for (int i = 0; i < length; ++i) text[i] = reversed[length - 1 - i];
+  return static_cast<std::size_t>(length);
 }
-
-}  // namespace
 
 std::string FixedDigits(double magnitude, int decimals) {
   if (decimals < 0 || decimals > 20) throw std::invalid_argument("FixedDigits: decimals");
-  std::string text;
-  if (FixedDigitsInWord(magnitude, decimals, text)) return text;
+  char word[kWordDigits];
+  const std::size_t length = FixedDigitsInWord(magnitude, decimals, word);
+  if (length > 0) return std::string(word, length);
   Cut cut = CutDigits(magnitude, decimals);
   std::string digits = cut.integer + cut.decimals;
   if ((cut.rest == Rest::Half || cut.rest == Rest::AboveHalf) && !Increment(digits)) {

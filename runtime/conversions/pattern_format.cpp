@@ -12,8 +12,15 @@ std::string FormatOneToThreeDecimals(double value, std::string_view separator) {
   if (std::isnan(value)) throw RuntimeError(ErrorCode::InvalidArgument);
   if (std::isinf(value)) throw RuntimeError(ErrorCode::Overflow);
 
-  // Rounded from the exact binary value; halfway away from zero.
-  std::string digits = FixedDigits(std::fabs(value), 3);
+  // Rounded from the exact binary value; halfway away from zero. Most
+  // values fit one word, and then nothing is allocated but the text.
+  char word[kWordDigits];
+  std::string long_digits;
+  std::string_view digits(word, FixedDigitsInWord(std::fabs(value), 3, word));
+  if (digits.empty()) {
+    long_digits = FixedDigits(std::fabs(value), 3);
+    digits = long_digits;
+  }
 
   // Keep one decimal at least: "0.100" becomes "0.1", "2.000" becomes "2.0".
   std::size_t length = digits.size();
@@ -26,7 +33,6 @@ std::string FormatOneToThreeDecimals(double value, std::string_view separator) {
   }
   const bool minus = value < 0.0 && !rounds_to_zero;
   const std::size_t decimals = length - point - 1;
-  // Made in one piece: this runs for every result and every CSV row.
   std::string text(static_cast<std::size_t>(minus) + point + separator.size() + decimals, '-');
   char* out = text.data() + static_cast<std::size_t>(minus);
   std::memcpy(out, digits.data(), point);
