@@ -14,11 +14,6 @@ void Say(const Streams& streams, std::string_view kind, std::string_view words) 
 
 }  // namespace
 
-bool WriteAll(std::FILE* stream, std::string_view text) {
-  const bool written = std::fwrite(text.data(), 1, text.size(), stream) == text.size();
-  return std::fflush(stream) == 0 && written;
-}
-
 void Warn(const Streams& streams, std::string_view words) { Say(streams, "uyarı: ", words); }
 
 void Fail(const Streams& streams, std::string_view words) { Say(streams, "hata: ", words); }

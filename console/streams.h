@@ -21,7 +21,8 @@ enum ExitStatus : int {
   kFailed = 2,       // a calculation failed, or the command line was wrong
 };
 
-// Writes text and flushes; false when the stream could not take it all.
+// Writes text, UTF-8, and flushes; false when the stream could not take it
+// all. The system's part: posix_output.cpp or win32_output.cpp.
 bool WriteAll(std::FILE* stream, std::string_view text);
 
 // "uyarı: words" and "hata: words" on standard error, one line each (a

@@ -1,14 +1,13 @@
 // The console program on Windows: the arguments as the system holds them,
 // in UTF-16, turned into UTF-8; the decimal separator of the user's locale
-// settings; UTF-8 output on the console, and standard streams that pass
-// bytes unchanged (no CR added before LF, no Ctrl+Z as the end of input).
+// settings; standard streams that pass bytes unchanged (win32_output.cpp
+// writes to a console window).
 
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -30,16 +29,8 @@ std::string LocaleDecimalSeparator() {
   return Utf8(separator, length - 1);  // without the terminating zero
 }
 
-UINT original_output_code_page = 0;
-
-// The console keeps its code page after the program ends: give the old one back.
-void RestoreOutputCodePage() { SetConsoleOutputCP(original_output_code_page); }
-
+// Bytes pass unchanged: no CR added before LF, no Ctrl+Z read as the end.
 void PrepareStandardStreams() {
-  original_output_code_page = GetConsoleOutputCP();
-  if (original_output_code_page != 0 && SetConsoleOutputCP(CP_UTF8)) {
-    std::atexit(RestoreOutputCodePage);
-  }
   _setmode(_fileno(stdin), _O_BINARY);
   _setmode(_fileno(stdout), _O_BINARY);
   _setmode(_fileno(stderr), _O_BINARY);
