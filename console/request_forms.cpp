@@ -126,11 +126,11 @@ int AnswerTable(std::string_view flow, std::string_view length, std::string_view
     Fail(streams, *first_failure);
     return kFailed;
   }
-  const std::string limit = request::ShownLoss(request::kAcceptableLoss, separator);
   if (smallest != nullptr) {
     table += "Sınır içinde kalan en küçük boru: " + smallest->item + ", " + smallest->shown + " bar.\n";
   } else {
-    table += "Hiçbir boru " + limit + " bar sınırı içinde kalmıyor.\n";
+    table += "Hiçbir boru " + request::ShownLoss(request::kAcceptableLoss, separator) +
+             " bar sınırı içinde kalmıyor.\n";
   }
   if (!WriteAll(streams.out, table)) return OutputFailed(streams);
   return smallest != nullptr ? kWithinLimit : kAboveLimit;
