@@ -294,6 +294,13 @@ mergeInto(LibraryManager.library, {
     if (window.performance && performance.mark) performance.mark('dremolan-ready');
     // Asked after the first frame, so that neither the start nor, mostly, a
     // first press waits for it.
-    requestAnimationFrame(function() { setTimeout(WebDom.decimalSeparator, 0); });
+    // The text is measured again once the first frame is drawn and the
+    // fonts are in: on a busy machine the first measure can come before the
+    // browser has applied the user's font settings to every caption.
+    requestAnimationFrame(function() {
+      WebLayout.chooseLayout();
+      setTimeout(WebDom.decimalSeparator, 0);
+    });
+    if (document.fonts && document.fonts.ready) document.fonts.ready.then(WebLayout.chooseLayout);
   },
 });
