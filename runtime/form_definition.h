@@ -62,6 +62,9 @@ struct ControlDefinition {
   // For a label: the entry it names, so that assistive technology announces
   // the entry by the label's caption.
   std::optional<ControlId> names_entry;
+  // For a label: the entry whose unit it shows, so that assistive technology
+  // tells the unit with the entry.
+  std::optional<ControlId> unit_of;
 };
 
 // A straight line drawn on its container, from (x1, y1) to (x2, y2).
@@ -80,6 +83,9 @@ struct ErrorMessages {
   std::string_view overflow;
   std::string_view division_by_zero;
   std::string_view unexpected;
+  // The caption of the one button that closes the message, in the window's
+  // language.
+  std::string_view button;
 };
 
 struct FormDefinition {

@@ -21,6 +21,20 @@ const ControlDefinition& At(const FormDefinition& definition, ControlId control)
   throw std::logic_error("form definition: " + std::string(control.name) + " " + fault);
 }
 
+// A label that names an entry or gives its unit: the label is one, and what
+// it points at is a text box or a combo box.
+void RequireEntryOfLabel(const FormDefinition& definition, const ControlDefinition& control,
+                         ControlId entry, const std::string& relation) {
+  if (control.kind != ControlKind::Label) Refuse(control, relation + " an entry but is no label");
+  if (entry.index >= definition.controls.size()) {
+    Refuse(control, relation + " an entry that does not exist");
+  }
+  const ControlKind kind = At(definition, entry).kind;
+  if (kind != ControlKind::TextBox && kind != ControlKind::ComboBox) {
+    Refuse(control, relation + " a " + std::string(KindName(kind)) + ", not an entry");
+  }
+}
+
 }  // namespace
 
 bool TakesFocus(ControlKind kind) {
@@ -123,14 +137,8 @@ void CheckDefinition(const FormDefinition& definition, const FormEvents& events)
         Refuse(control, "stands in a control that is no frame");
       }
     }
-    if (control.names_entry) {
-      if (control.kind != ControlKind::Label) Refuse(control, "names an entry but is no label");
-      if (control.names_entry->index >= count) Refuse(control, "names an entry that does not exist");
-      const ControlKind named = definition.controls[control.names_entry->index].kind;
-      if (named != ControlKind::TextBox && named != ControlKind::ComboBox) {
-        Refuse(control, "names a " + std::string(KindName(named)) + ", not an entry");
-      }
-    }
+    if (control.names_entry) RequireEntryOfLabel(definition, control, *control.names_entry, "names");
+    if (control.unit_of) RequireEntryOfLabel(definition, control, *control.unit_of, "gives the unit of");
   }
   for (const LineDefinition& line : definition.lines) {
     if (line.container.index >= count) {

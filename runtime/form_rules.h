@@ -58,7 +58,8 @@ TwipsRect RectOnForm(const FormDefinition& definition, ControlId control);
 
 // Throws std::logic_error, with words that name the fault, unless every
 // container exists, is a frame and comes before what it holds, only labels
-// name entries and what they name is a text box or a combo box, every line
+// name entries or give their units and what they point at is a text box or a
+// combo box, every line
 // stands on a control, and every click handler is bound to a command button.
 void CheckDefinition(const FormDefinition& definition, const FormEvents& events);
 

@@ -58,7 +58,11 @@ void Command1Click(runtime::Form& form, calc::CalculationState& state) {
   const std::string separator = form.DecimalSeparator();
   const std::string shown = runtime::FormatOneToThreeDecimals(state.PressureLoss, separator);
   form.SetCaption(Id(Control::Label10), shown);
-  form.SetDescription(Id(Control::Label10), ResultDescription(shown, above_limit, separator));
+  const std::string words = ResultDescription(shown, above_limit, separator);
+  form.SetDescription(Id(Control::Label10), words);
+  // The result changes where the focus is not: a screen reader speaks it
+  // only when told.
+  form.Announce(words);
 }
 
 runtime::FormEvents Form1Events(calc::CalculationState& state) {

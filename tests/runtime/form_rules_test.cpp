@@ -40,6 +40,7 @@ FormDefinition Sample() {
       Make("Combo1", ControlKind::ComboBox, 1),
   };
   form.controls[0].names_entry = ControlId{1};
+  form.controls[6].unit_of = ControlId{7};
   form.controls[2].rect = {100, 200, 1000, 1000};
   form.controls[5].rect = {10, 20, 500, 500};
   form.controls[6].rect = {1, 2, 30, 40};
@@ -141,6 +142,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadDefinition{"a label naming nothing",
                       [](FormDefinition& f, FormEvents&) { f.controls[0].names_entry = ControlId{99}; },
                       "Label1 names an entry that does not exist"},
+        BadDefinition{"an entry giving a unit",
+                      [](FormDefinition& f, FormEvents&) { f.controls[1].unit_of = ControlId{7}; },
+                      "Text1 gives the unit of an entry but is no label"},
+        BadDefinition{"a unit of a frame",
+                      [](FormDefinition& f, FormEvents&) { f.controls[6].unit_of = ControlId{5}; },
+                      "Label3 gives the unit of a frame, not an entry"},
+        BadDefinition{"a unit of nothing",
+                      [](FormDefinition& f, FormEvents&) { f.controls[6].unit_of = ControlId{99}; },
+                      "Label3 gives the unit of an entry that does not exist"},
         BadDefinition{"a line on nothing",
                       [](FormDefinition& f, FormEvents&) { f.lines.push_back({"Line1", ControlId{42}}); },
                       "line Line1 stands on a control that does not exist"},

@@ -97,9 +97,18 @@ TEST_P(Command1ClickTest, DescribesTheGradeInWords) {
   EXPECT_EQ(description.find("içinde") != std::string::npos, !above) << description;
 }
 
+// The words reach a screen reader, though the focus stays on the button;
+// each press is announced, a repeat with the same words too.
+TEST_P(Command1ClickTest, AnnouncesTheWordsOnEveryPress) {
+  Press(GetParam());
+  Press(GetParam());
+  const std::string& description = form_[Id(Control::Label10)].description;
+  EXPECT_EQ(form_.announcements, (std::vector<std::string>{description, description}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Requests, Command1ClickTest, testing::ValuesIn(window_test::kRequestCases));
 
-TEST(Command1Click, ReadsTheEntriesInOrderAndColoursBeforeText) {
+TEST(Command1Click, ReadsTheEntriesInOrderColoursBeforeTextAndAnnouncesLast) {
   FakeForm form;
   calc::CalculationState state;
   window::Command1Click(form, state);
@@ -107,7 +116,7 @@ TEST(Command1Click, ReadsTheEntriesInOrderAndColoursBeforeText) {
       Op("Text", Control::Text1),   Op("Text", Control::Text2),
       Op("Text", Control::Combo1),  Op("Text", Control::Combo2),
       Op("SetForeColor", Control::Label10), Op("SetCaption", Control::Label10),
-      Op("SetDescription", Control::Label10),
+      Op("SetDescription", Control::Label10), "Announce",
   };
   EXPECT_EQ(form.operations, expected);
 }
@@ -121,7 +130,7 @@ TEST(Command1Click, DescribesTheLimitWithTheLocaleSeparator) {
             "Basınç kaybı 0,0 bar: kabul edilebilir, 0,1 bar sınırı içinde.");
 }
 
-TEST(Command1Click, FailureChangesNothingShown) {
+TEST(Command1Click, FailureChangesAndAnnouncesNothing) {
   FakeForm form;
   calc::CalculationState state;
   form[Id(Control::Text1)].text = "10";
@@ -138,6 +147,7 @@ TEST(Command1Click, FailureChangesNothingShown) {
   for (const std::string& operation : form.operations) {
     EXPECT_EQ(operation.rfind("Text ", 0), 0u) << operation;
   }
+  EXPECT_EQ(form.announcements.size(), 1u);
   EXPECT_EQ(state.FreeAirFlow, -5.0f);
 }
 
