@@ -1,9 +1,12 @@
 #include "window/form1.h"
 
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "runtime/char_text.h"
 #include "runtime/list_item_text.h"
+#include "runtime/number_reader.h"
 #include "runtime/palette.h"
 #include "runtime/pattern_format.h"
 #include "window/form1_definition.h"
@@ -26,6 +29,58 @@ std::string ResultDescription(const std::string& shown, bool above_limit,
   return words;
 }
 
+// The four entries in the order they are read, with their texts.
+struct EntryText {
+  Control entry;
+  std::string text;
+};
+using EntryTexts = std::array<EntryText, 4>;
+
+EntryTexts CalculateFromEntries(runtime::Form& form, calc::CalculationState& state) {
+  EntryTexts read = {{{Control::Text1, {}},
+                      {Control::Text2, {}},
+                      {Control::Combo1, {}},
+                      {Control::Combo2, {}}}};
+  for (EntryText& entry : read) entry.text = form.Text(Id(entry.entry));
+  calc::CalculatePressureLoss(state, {read[0].text, read[1].text, read[2].text, read[3].text});
+  return read;
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// An entry as its label names it, without the colon.
+std::string_view EntryName(Control entry) {
+  for (const runtime::ControlDefinition& control : Form1Definition().controls) {
+    if (control.names_entry != Id(entry)) continue;
+    std::string_view name = control.caption;
+    while (!name.empty() && (name.back() == ':' || IsBlank(name.back()))) name.remove_suffix(1);
+    return name;
+  }
+  return {};
+}
+
+// The number reader stops at a comma on purpose, so that a typed 7,5 reads
+// as 7; a user who meant a decimal comma is told what was read. Nothing is
+// said of a number followed by anything else, as every list item is.
+std::string CommaWarning(const EntryText& entry) {
+  const std::string_view text = entry.text;
+  const std::size_t end = runtime::ScanNumber(text).length;
+  if (end == 0 || end + 1 >= text.size() || text[end] != ',' || !IsDigit(text[end + 1])) return {};
+  std::size_t start = 0;
+  while (IsBlank(text[start])) ++start;
+  std::size_t typed_end = end + 1;
+  while (typed_end < text.size() && IsDigit(text[typed_end])) ++typed_end;
+  std::string words = " Uyarı: ";
+  words += EntryName(entry.entry);
+  words += " ";
+  words += text.substr(start, typed_end - start);
+  words += " yazıldı, ";
+  words += text.substr(start, end - start);
+  words += " olarak okundu; ondalık ayırıcı noktadır.";
+  return words;
+}
+
 }  // namespace
 
 void Form1Load(runtime::Form& form) {
@@ -42,15 +97,11 @@ void Form1Load(runtime::Form& form) {
 }
 
 void CalculatePressureLoss(runtime::Form& form, calc::CalculationState& state) {
-  const std::string flow = form.Text(Id(Control::Text1));
-  const std::string length = form.Text(Id(Control::Text2));
-  const std::string diameter = form.Text(Id(Control::Combo1));
-  const std::string pressure = form.Text(Id(Control::Combo2));
-  calc::CalculatePressureLoss(state, {flow, length, diameter, pressure});
+  CalculateFromEntries(form, state);
 }
 
 void Command1Click(runtime::Form& form, calc::CalculationState& state) {
-  CalculatePressureLoss(form, state);
+  const EntryTexts read = CalculateFromEntries(form, state);
   const bool above_limit = state.PressureLoss > kAcceptableLoss;
   const runtime::PaletteEntry grade =
       above_limit ? runtime::PaletteEntry::DarkRed : runtime::PaletteEntry::DarkCyan;
@@ -58,7 +109,8 @@ void Command1Click(runtime::Form& form, calc::CalculationState& state) {
   const std::string separator = form.DecimalSeparator();
   const std::string shown = runtime::FormatOneToThreeDecimals(state.PressureLoss, separator);
   form.SetCaption(Id(Control::Label10), shown);
-  const std::string words = ResultDescription(shown, above_limit, separator);
+  std::string words = ResultDescription(shown, above_limit, separator);
+  for (const EntryText& entry : read) words += CommaWarning(entry);
   form.SetDescription(Id(Control::Label10), words);
   // The result changes where the focus is not: a screen reader speaks it
   // only when told.

@@ -1,7 +1,8 @@
 // The window as assistive technology meets it, through Qt's accessibility
 // events and interfaces: the grade words announced after every successful
-// press and after none that fails, the focus left on the button, the window
-// role with the caption, and each entry's unit as its description.
+// press and after none that fails, the focus left on the button, a comma
+// after a number named in the words, the window role with the caption, and
+// each entry's unit as its description.
 
 #include <QAccessible>
 #include <private/qguiapplication_p.h>
@@ -102,6 +103,44 @@ TEST_F(AccessibilityTest, TheAnnouncementIsNeitherSeenNorInTheWay) {
   Result()->setPalette(QPalette());
   EXPECT_TRUE(form_->window()->grab().toImage() == before);
   EXPECT_EQ(form_->window()->childAt(0, 0), nullptr);
+}
+
+// A comma typed for a decimal point is named in the words, for each entry,
+// in the tool tip, the description and the announcement alike; the number
+// shown and its colour are those of the text as read.
+TEST_F(AccessibilityTest, ACommaAfterANumberIsNamedAndChangesNothingShown) {
+  TypeRequest("10", "100", "53", "7");
+  ClickCalculate();
+  const QString shown = Result()->text();
+  const QColor color = ResultColor();
+  TypeRequest("10,5", "100,0", "53,0", "7,5");
+  ClickCalculate();
+  EXPECT_EQ(Result()->text(), shown);
+  EXPECT_EQ(ResultColor(), color);
+  const QString words = Result()->accessibleDescription();
+  for (const char* warning : {"Uyarı: Serbest Hava Debisi 10,5 yazıldı, 10 olarak okundu;",
+                              "Uyarı: Boru Uzunluğu 100,0 yazıldı, 100 olarak okundu;",
+                              "Uyarı: Boru İç Çapı 53,0 yazıldı, 53 olarak okundu;",
+                              "Uyarı: Giriş Basıncı 7,5 yazıldı, 7 olarak okundu;"}) {
+    EXPECT_TRUE(words.contains(warning)) << warning << " in " << words.toStdString();
+  }
+  EXPECT_EQ(Result()->toolTip(), words);
+  ASSERT_EQ(g_announced.size(), 2u);
+  EXPECT_EQ(g_announced[1], words);
+}
+
+// Items picked from the lists with the keyboard give no warning.
+TEST_F(AccessibilityTest, PickedListItemsGiveNoWarning) {
+  TypeRequest("10", "100", "", "");
+  for (const Control list : {Control::Combo1, Control::Combo2}) {
+    Widget(list)->setFocus();
+    for (int i = 0; i < 9; ++i) QTest::keyClick(Widget(list), Qt::Key_Down);
+  }
+  ASSERT_EQ(Combo(Control::Combo1)->currentText(), QString("53.0  (2\", DN 50)"));
+  ASSERT_EQ(Combo(Control::Combo2)->currentText(), QString(" 7"));
+  ClickCalculate();
+  ASSERT_EQ(g_announced.size(), 1u);
+  EXPECT_FALSE(g_announced[0].contains("Uyarı")) << g_announced[0].toStdString();
 }
 
 TEST_F(AccessibilityTest, TheWindowIsAWindowNamedByItsCaption) {
