@@ -110,7 +110,34 @@ std::vector<ControlId> CreationOrder(const FormDefinition& definition) {
     if (depth[a.index] != depth[b.index]) return depth[a.index] < depth[b.index];
     return At(definition, a).tab_index < At(definition, b).tab_index;
   });
-  return order;
+  // A label that names an entry or gives its unit, in the entry's own
+  // container, is made with the entry: its caption just before it, its unit
+  // just after. Windows names an entry by the label made before it, and a
+  // page is read in the order it is built.
+  using Link = std::optional<ControlId> ControlDefinition::*;
+  // The entry a label is made with through link, if any.
+  const auto made_with = [&](ControlId label, Link link) -> std::optional<ControlId> {
+    const std::optional<ControlId>& entry = At(definition, label).*link;
+    if (!entry || entry->index >= order.size()) return std::nullopt;
+    if (At(definition, *entry).container != At(definition, label).container) return std::nullopt;
+    return entry;
+  };
+  const auto add_labels = [&](std::vector<ControlId>& out, ControlId entry, Link link) {
+    for (ControlId label : order) {
+      if (made_with(label, link) == entry) out.push_back(label);
+    }
+  };
+  std::vector<ControlId> grouped;
+  grouped.reserve(order.size());
+  for (ControlId id : order) {
+    if (made_with(id, &ControlDefinition::names_entry) || made_with(id, &ControlDefinition::unit_of)) {
+      continue;
+    }
+    add_labels(grouped, id, &ControlDefinition::names_entry);
+    grouped.push_back(id);
+    add_labels(grouped, id, &ControlDefinition::unit_of);
+  }
+  return grouped;
 }
 
 TwipsRect RectOnForm(const FormDefinition& definition, ControlId control) {

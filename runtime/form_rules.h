@@ -46,7 +46,9 @@ std::vector<ControlId> FocusOrder(const FormDefinition& definition);
 std::optional<ControlId> FirstFocus(const FormDefinition& definition);
 
 // Every control in the order a backend creates them: a container before the
-// controls it holds, otherwise by tab index.
+// controls it holds, otherwise by tab index; but a label that names an entry
+// or gives its unit, in the same container, right before the entry (the
+// caption) or right after it (the unit).
 std::vector<ControlId> CreationOrder(const FormDefinition& definition);
 
 // How many containers a control stands in (0: on the form itself).

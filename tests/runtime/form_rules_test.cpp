@@ -62,9 +62,26 @@ TEST(FormRules, FocusGoesThroughEntriesAndButtonsByTabIndexTiesInDefinitionOrder
 
 TEST(FormRules, CreationPutsEveryContainerBeforeWhatItHolds) {
   const FormDefinition form = Sample();
-  // Depth first, then tab index: Label3 (tab 2) is two frames deep.
-  EXPECT_EQ(Indexes(runtime::CreationOrder(form)), (std::vector<std::size_t>{4, 1, 7, 0, 2, 3, 5, 6}));
+  // Depth first, then tab index: Label3 (tab 2) is two frames deep. Label1
+  // names Text1 and is made right before it; Label3, the unit of Combo1 in
+  // another container, keeps its place.
+  EXPECT_EQ(Indexes(runtime::CreationOrder(form)), (std::vector<std::size_t>{4, 0, 1, 7, 2, 3, 5, 6}));
   EXPECT_EQ(runtime::NestingDepth(form, ControlId{6}), 2);
+}
+
+TEST(FormRules, CreationPutsEachCaptionBeforeItsEntryAndEachUnitAfterIt) {
+  FormDefinition form;
+  form.controls = {
+      Make("Text1", ControlKind::TextBox, 0),   Make("Text2", ControlKind::TextBox, 1),
+      Make("Label1", ControlKind::Label, 2),    Make("Label2", ControlKind::Label, 3),
+      Make("Label5", ControlKind::Label, 4),    Make("Label6", ControlKind::Label, 5),
+      Make("Command1", ControlKind::CommandButton, 6),
+  };
+  form.controls[2].names_entry = ControlId{0};
+  form.controls[3].names_entry = ControlId{1};
+  form.controls[4].unit_of = ControlId{0};
+  form.controls[5].unit_of = ControlId{1};
+  EXPECT_EQ(Indexes(runtime::CreationOrder(form)), (std::vector<std::size_t>{2, 0, 4, 3, 1, 5, 6}));
 }
 
 TEST(FormRules, NestedControlsArePlacedThroughEveryContainer) {
