@@ -10,10 +10,10 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPixmap>
-#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
+#include "runtime/form_rules.h"
 #include "runtime/qt/qt_accessible.h"
 #include "runtime/qt/qt_fonts.h"
 #include "runtime/qt/qt_geometry.h"
@@ -37,11 +37,6 @@ Qt::Alignment ToQtAlignment(Alignment alignment) {
       break;
   }
   return Qt::AlignLeft | Qt::AlignTop;
-}
-
-bool TakesFocus(ControlKind kind) {
-  return kind == ControlKind::TextBox || kind == ControlKind::ComboBox ||
-         kind == ControlKind::CommandButton;
 }
 
 QComboBox* CreateCombo(const ControlDefinition& control, QWidget* parent) {
@@ -111,16 +106,18 @@ QtForm::QtForm(const FormDefinition& definition, FormEvents events, ErrorReporte
   // would be loaded for that alone. Tool tips and message boxes keep the
   // user's font.
   const ApplicationFontWhileBuilding building(window_->font());
-  widgets_.reserve(definition.controls.size());
-  for (const ControlDefinition& control : definition.controls) {
+  // In the core's order, so that assistive technology, which lists a
+  // window's children in the order they were made, reads each caption,
+  // entry and unit together.
+  widgets_.assign(definition.controls.size(), nullptr);
+  for (ControlId id : CreationOrder(definition)) {
+    const ControlDefinition& control = definition.controls[id.index];
     QWidget* parent = window_.get();
     if (control.container) {
-      if (control.container->index >= widgets_.size()) {
-        throw std::logic_error("a control's container must come before it");
-      }
-      parent = widgets_[control.container->index];
+      parent = widgets_.at(control.container->index);
+      if (parent == nullptr) throw std::logic_error("a control's container must come before it");
     }
-    widgets_.push_back(CreateControl(control, parent));
+    widgets_[id.index] = CreateControl(control, parent);
   }
 
   for (std::size_t i = 0; i < definition.controls.size(); ++i) {
@@ -206,17 +203,11 @@ QWidget* QtForm::CreateControl(const ControlDefinition& control, QWidget* parent
 }
 
 void QtForm::SetTabOrder() {
-  std::vector<std::size_t> order;
-  for (std::size_t i = 0; i < definition_.controls.size(); ++i) {
-    if (TakesFocus(definition_.controls[i].kind)) order.push_back(i);
-  }
-  std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
-    return definition_.controls[a].tab_index < definition_.controls[b].tab_index;
-  });
+  const std::vector<ControlId> order = FocusOrder(definition_);
   for (std::size_t i = 1; i < order.size(); ++i) {
-    QWidget::setTabOrder(widgets_[order[i - 1]], widgets_[order[i]]);
+    QWidget::setTabOrder(widget(order[i - 1]), widget(order[i]));
   }
-  if (!order.empty()) widgets_[order.front()]->setFocus();
+  if (!order.empty()) widget(order.front())->setFocus();
 }
 
 void QtForm::ConnectClicks() {
