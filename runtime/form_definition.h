@@ -65,6 +65,11 @@ struct ControlDefinition {
   // For a label: the entry whose unit it shows, so that assistive technology
   // tells the unit with the entry.
   std::optional<ControlId> unit_of;
+  // For a label: it shows what the program works out, so that assistive
+  // technology hears of each change (the words the program announces go
+  // with it where the platform ties them to a control) and names it by its
+  // container's caption.
+  bool output = false;
 };
 
 // A straight line drawn on its container, from (x1, y1) to (x2, y2).

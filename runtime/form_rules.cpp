@@ -152,6 +152,16 @@ TwipsRect RectOnForm(const FormDefinition& definition, ControlId control) {
   return rect;
 }
 
+std::string_view EntryName(const FormDefinition& definition, ControlId entry) {
+  for (const ControlDefinition& control : definition.controls) {
+    if (control.names_entry != entry) continue;
+    std::string_view name = control.caption;
+    while (!name.empty() && (name.back() == ':' || name.back() == ' ')) name.remove_suffix(1);
+    return name;
+  }
+  return {};
+}
+
 void CheckDefinition(const FormDefinition& definition, const FormEvents& events) {
   const std::size_t count = definition.controls.size();
   for (std::size_t i = 0; i < count; ++i) {
@@ -166,6 +176,7 @@ void CheckDefinition(const FormDefinition& definition, const FormEvents& events)
     }
     if (control.names_entry) RequireEntryOfLabel(definition, control, *control.names_entry, "names");
     if (control.unit_of) RequireEntryOfLabel(definition, control, *control.unit_of, "gives the unit of");
+    if (control.output && control.kind != ControlKind::Label) Refuse(control, "is an output but no label");
   }
   for (const LineDefinition& line : definition.lines) {
     if (line.container.index >= count) {

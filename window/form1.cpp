@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "runtime/char_text.h"
+#include "runtime/form_rules.h"
 #include "runtime/list_item_text.h"
 #include "runtime/number_reader.h"
 #include "runtime/palette.h"
@@ -49,17 +50,6 @@ EntryTexts CalculateFromEntries(runtime::Form& form, calc::CalculationState& sta
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// An entry as its label names it, without the colon.
-std::string_view EntryName(Control entry) {
-  for (const runtime::ControlDefinition& control : Form1Definition().controls) {
-    if (control.names_entry != Id(entry)) continue;
-    std::string_view name = control.caption;
-    while (!name.empty() && (name.back() == ':' || IsBlank(name.back()))) name.remove_suffix(1);
-    return name;
-  }
-  return {};
-}
-
 // The number reader stops at a comma on purpose, so that a typed 7,5 reads
 // as 7; a user who meant a decimal comma is told what was read. Nothing is
 // said of a number followed by anything else, as every list item is.
@@ -72,7 +62,7 @@ std::string CommaWarning(const EntryText& entry) {
   std::size_t typed_end = end + 1;
   while (typed_end < text.size() && IsDigit(text[typed_end])) ++typed_end;
   std::string words = " Uyarı: ";
-  words += EntryName(entry.entry);
+  words += runtime::EntryName(Form1Definition(), Id(entry.entry));
   words += " ";
   words += text.substr(start, typed_end - start);
   words += " yazıldı, ";

@@ -87,6 +87,7 @@ runtime::FormDefinition Build() {
   // White under both result colours, in every colour scheme: dark cyan
   // stands at 4.8:1 on it, dark red at 11:1.
   result.back_color = runtime::PaletteColor(runtime::PaletteEntry::White);
+  result.output = true;
   const ControlDefinition frame =
       Captioned("Frame1", ControlKind::Frame, "Basınç Kaybı", {4080, 240, 2055, 700}, 12);
   const ControlDefinition button =

@@ -92,6 +92,15 @@ TEST(FormRules, NestedControlsArePlacedThroughEveryContainer) {
   EXPECT_EQ(rect.height, 40);
 }
 
+TEST(FormRules, AnEntryIsNamedByItsLabelsCaptionWithoutTheColon) {
+  FormDefinition form = Sample();
+  form.controls[0].caption = "Giriş Basıncı :";
+  EXPECT_EQ(runtime::EntryName(form, ControlId{1}), "Giriş Basıncı");
+  form.controls[0].caption = "Boru:";
+  EXPECT_EQ(runtime::EntryName(form, ControlId{1}), "Boru");
+  EXPECT_EQ(runtime::EntryName(form, ControlId{7}), "");
+}
+
 TEST(FormRules, BoxLabelsAreLabelsWithABorderOrABackgroundOfTheirOwn) {
   ControlDefinition label = Make("Label1", ControlKind::Label, 0);
   EXPECT_FALSE(runtime::IsBoxLabel(label));
@@ -168,6 +177,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadDefinition{"a unit of nothing",
                       [](FormDefinition& f, FormEvents&) { f.controls[6].unit_of = ControlId{99}; },
                       "Label3 gives the unit of an entry that does not exist"},
+        BadDefinition{"a frame as output",
+                      [](FormDefinition& f, FormEvents&) { f.controls[2].output = true; },
+                      "Frame1 is an output but no label"},
         BadDefinition{"a line on nothing",
                       [](FormDefinition& f, FormEvents&) { f.lines.push_back({"Line1", ControlId{42}}); },
                       "line Line1 stands on a control that does not exist"},
