@@ -4,12 +4,12 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/char_text.h"
+#include "runtime/conversions/char_text.h"
+#include "runtime/conversions/list_item_text.h"
+#include "runtime/conversions/number_reader.h"
+#include "runtime/conversions/palette.h"
+#include "runtime/conversions/pattern_format.h"
 #include "runtime/form_rules.h"
-#include "runtime/list_item_text.h"
-#include "runtime/number_reader.h"
-#include "runtime/palette.h"
-#include "runtime/pattern_format.h"
 #include "window/form1_definition.h"
 #include "window/pipe_sizes.h"
 
