@@ -106,6 +106,9 @@ struct FormDefinition {
   // finds the program's name and icon for the window.
   std::string_view desktop_entry;
   ErrorMessages error_messages;
+  // The word that, after an entry's name, names the button that opens the
+  // entry's list, where a platform has such a button of its own.
+  std::string_view list_button_word;
 };
 
 }  // namespace runtime

@@ -124,6 +124,7 @@ runtime::FormDefinition Build() {
       LineDefinition{"Line3", Id(Control::Frame1), 165, 375, 325, 375},
   };
 
+  form.list_button_word = "listesi";
   form.error_messages = {
       "Geçersiz değer: bu girişlerle hesap yapılamaz.\n"
       "Serbest hava debisi negatif olamaz.",

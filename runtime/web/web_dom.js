@@ -1,12 +1,22 @@
 // The page's half of the browser backend: it makes the elements the C++
 // side describes, keeps the two lists in the WAI-ARIA editable combobox
-// pattern, shows uncaught errors in an alert dialog, and hands button
-// presses back to the form. Sizes arrive in CSS pixels.
+// pattern, shows uncaught errors in an alert dialog, announces words through
+// a live region, and hands button presses back to the form. Sizes arrive in
+// CSS pixels.
 
 mergeInto(LibraryManager.library, {
   $WebDom: {
     controls: [],
     root: null,
+    status: null,
+    announcing: 0,
+    // Out of sight, not out of the accessibility tree: it draws nothing and
+    // takes no room.
+    hideVisually: function(element) {
+      element.style.cssText = 'position: absolute; left: 0; top: 0; width: 1px; height: 1px; ' +
+                              'margin: 0; padding: 0; border: 0; overflow: hidden; ' +
+                              'clip-path: inset(50%); white-space: nowrap;';
+    },
     // In the order of ControlKind.
     kinds: ['TextBox', 'ComboBox', 'Label', 'Frame', 'CommandButton'],
     fontCss: function(face, points, bold) {
@@ -21,7 +31,7 @@ mergeInto(LibraryManager.library, {
       element.style.width = width + 'px';
       element.style.height = height + 'px';
     },
-    combo: function(name, caption) {
+    combo: function(name, caption, buttonName) {
       var box = document.createElement('div');
       box.className = 'combo';
       var input = document.createElement('input');
@@ -38,7 +48,7 @@ mergeInto(LibraryManager.library, {
       button.type = 'button';
       button.tabIndex = -1;
       button.className = 'combo-button';
-      button.setAttribute('aria-label', 'Liste');
+      button.setAttribute('aria-label', buttonName);
       button.setAttribute('aria-controls', name + '-list');
       button.setAttribute('aria-expanded', 'false');
       var list = document.createElement('ul');
@@ -170,13 +180,26 @@ mergeInto(LibraryManager.library, {
     root.style.height = height + 'px';
     root.style.font = WebDom.fontCss(UTF8ToString(face), points, bold);
     root.hidden = true;
+    // The window's caption as the page's one heading, for a screen reader's
+    // list of headings; the title bar shows it to the eye.
+    var heading = document.createElement('h1');
+    heading.textContent = UTF8ToString(caption);
+    WebDom.hideVisually(heading);
+    root.appendChild(heading);
+    // The live region is in the page from the start: a screen reader heeds
+    // changes only of a region it already knows.
+    WebDom.status = document.createElement('div');
+    WebDom.status.setAttribute('role', 'status');
+    WebDom.hideVisually(WebDom.status);
+    root.appendChild(WebDom.status);
     document.body.appendChild(root);
     WebDom.root = root;
   },
 
   web_create_control__deps: ['$WebDom'],
   web_create_control: function(index, kind, name, caption, container, left, top, width, height,
-                               face, points, bold, border, alignment, back, tip, namesEntry) {
+                               face, points, bold, border, alignment, back, tip, namesEntry,
+                               unitOf, output, listButton) {
     name = UTF8ToString(name);
     caption = UTF8ToString(caption);
     var element, control = {kind: WebDom.kinds[kind], name: name};
@@ -194,16 +217,23 @@ mergeInto(LibraryManager.library, {
         control.input = element;
         break;
       case 'ComboBox':
-        var combo = WebDom.combo(name, caption);
+        var combo = WebDom.combo(name, caption, UTF8ToString(listButton));
         element = combo.element;
         control.input = combo.state.input;
         control.combo = combo.state;
         break;
       case 'Label':
         var entry = UTF8ToString(namesEntry);
-        element = document.createElement(entry ? 'label' : 'div');
+        element = document.createElement(entry ? 'label' : output ? 'output' : 'div');
         if (entry) element.htmlFor = entry;
         element.id = name;
+        if (output) {
+          // Named by its frame; the live region says what it shows, once.
+          element.setAttribute('aria-live', 'off');
+          if (container >= 0) element.setAttribute('aria-labelledby', WebDom.controls[container].name + '-title');
+        }
+        // A unit describes its entry, which is made before it.
+        if (unitOf >= 0) WebDom.controls[unitOf].input.setAttribute('aria-describedby', name);
         element.className = 'label';
         element.textContent = caption;
         break;
@@ -322,6 +352,17 @@ mergeInto(LibraryManager.library, {
   web_show_error__deps: ['$WebDom'],
   web_show_error: function(title, message) {
     WebDom.dialog(UTF8ToString(title), UTF8ToString(message));
+  },
+
+  web_announce__deps: ['$WebDom'],
+  web_announce: function(words) {
+    // Emptied now and filled a moment later, so that the same words again
+    // are a change a screen reader speaks.
+    words = UTF8ToString(words);
+    var region = WebDom.status;
+    region.textContent = '';
+    clearTimeout(WebDom.announcing);
+    WebDom.announcing = setTimeout(function() { region.textContent = words; }, 100);
   },
 
   web_show__deps: ['$WebDom'],

@@ -1,9 +1,9 @@
 #include "runtime/web/web_form.h"
 
-#include <algorithm>
+#include "runtime/form_rules.h"
+
 #include <cstdlib>
 #include <memory>
-#include <numeric>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -18,7 +18,8 @@ void web_create_form(const char* name, const char* caption, double width, double
 void web_create_control(int index, int kind, const char* name, const char* caption, int container,
                         double left, double top, double width, double height, const char* font_face,
                         double font_points, int font_bold, int border, int alignment,
-                        const char* back_color, const char* tool_tip, const char* names_entry);
+                        const char* back_color, const char* tool_tip, const char* names_entry,
+                        int unit_of, int output, const char* list_button);
 void web_add_line(int container, double x1, double y1, double x2, double y2);
 char* web_text(int index);
 void web_add_item(int index, const char* item);
@@ -27,6 +28,7 @@ void web_set_fore_color(int index, int red, int green, int blue);
 void web_set_description(int index, const char* description);
 char* web_decimal_separator();
 void web_show_error(const char* title, const char* message);
+void web_announce(const char* words);
 void web_show(int first_focus);
 }
 
@@ -82,16 +84,11 @@ WebForm::WebForm(const FormDefinition& definition, FormEvents events)
   web_create_form(name.c_str(), caption.c_str(), Px(definition.client_width), Px(definition.client_height),
                   face.c_str(), definition.font.points, definition.font.bold, Base64(definition.icon_png).c_str());
 
-  // Elements go into the page in tab order, which the browser's Tab follows.
-  std::vector<std::size_t> order(definition.controls.size());
-  std::iota(order.begin(), order.end(), std::size_t{0});
-  std::stable_sort(order.begin(), order.end(), [&definition](std::size_t a, std::size_t b) {
-    // A container before what it holds.
-    const auto depth = [&definition](std::size_t i) { return definition.controls[i].container ? 1 : 0; };
-    if (depth(a) != depth(b)) return depth(a) < depth(b);
-    return definition.controls[a].tab_index < definition.controls[b].tab_index;
-  });
-  for (std::size_t index : order) {
+  // Elements go into the page in the core's creation order: by tab index,
+  // which the browser's Tab follows, with each entry's caption and unit on
+  // either side of it, as a screen reader reads the page.
+  for (ControlId id : CreationOrder(definition)) {
+    const std::size_t index = id.index;
     const ControlDefinition& c = definition.controls[index];
     const FontDefinition& font = c.font ? *c.font : definition.font;
     const std::string control_name(c.name);
@@ -101,11 +98,15 @@ WebForm::WebForm(const FormDefinition& definition, FormEvents events)
     const std::string tool_tip(c.tool_tip);
     const std::string names_entry =
         c.names_entry ? std::string(definition.controls.at(c.names_entry->index).name) : "";
+    const std::string list_button = c.kind == ControlKind::ComboBox
+        ? std::string(EntryName(definition, id)) + " " + std::string(definition.list_button_word)
+        : "";
     web_create_control(static_cast<int>(index), static_cast<int>(c.kind), control_name.c_str(),
                        control_caption.c_str(), c.container ? Index(*c.container) : -1, Px(c.rect.left),
                        Px(c.rect.top), Px(c.rect.width), Px(c.rect.height), control_face.c_str(),
                        font.points, font.bold, c.border == Border::FixedSingle,
-                       static_cast<int>(c.alignment), back.c_str(), tool_tip.c_str(), names_entry.c_str());
+                       static_cast<int>(c.alignment), back.c_str(), tool_tip.c_str(), names_entry.c_str(),
+                       c.unit_of ? Index(*c.unit_of) : -1, c.output, list_button.c_str());
   }
   for (const LineDefinition& line : definition.lines) {
     web_add_line(Index(line.container), Px(line.x1), Px(line.y1), Px(line.x2), Px(line.y2));
@@ -161,6 +162,8 @@ void WebForm::SetCaption(ControlId control, std::string_view caption) {
 void WebForm::SetForeColor(ControlId control, Rgb color) {
   web_set_fore_color(Index(control), color.red, color.green, color.blue);
 }
+
+void WebForm::Announce(std::string_view words) { web_announce(std::string(words).c_str()); }
 
 void WebForm::SetDescription(ControlId control, std::string_view description) {
   web_set_description(Index(control), std::string(description).c_str());

@@ -9,7 +9,8 @@
 //     at 15 twips to a CSS pixel;
 //   - raising Load once before the page is shown, and Click of each button
 //     by mouse and keyboard;
-//   - the Form operations, the decimal separator of the browser's language,
+//   - the Form operations, Announce through a visually hidden live region
+//     (role="status"), the decimal separator of the browser's language,
 //     and errors that leave a handler shown in an in-page alert dialog while
 //     the page goes on.
 
@@ -37,6 +38,7 @@ class WebForm final : public Form {
   void SetCaption(ControlId control, std::string_view caption) override;
   void SetForeColor(ControlId control, Rgb color) override;
   void SetDescription(ControlId control, std::string_view description) override;
+  void Announce(std::string_view words) override;
   std::string DecimalSeparator() const override { return decimal_separator_; }
 
  private:
