@@ -32,17 +32,14 @@ std::string ResultDescription(const std::string& shown, bool above_limit,
 
 // The four entries in the order they are read, with their texts.
 struct EntryText {
-  Control entry;
+  runtime::ControlId entry;
   std::string text;
 };
 using EntryTexts = std::array<EntryText, 4>;
 
 EntryTexts CalculateFromEntries(runtime::Form& form, calc::CalculationState& state) {
-  EntryTexts read = {{{Control::Text1, {}},
-                      {Control::Text2, {}},
-                      {Control::Combo1, {}},
-                      {Control::Combo2, {}}}};
-  for (EntryText& entry : read) entry.text = form.Text(Id(entry.entry));
+  EntryTexts read = {{{kFlowEntry, {}}, {kLengthEntry, {}}, {kDiameterEntry, {}}, {kPressureEntry, {}}}};
+  for (EntryText& entry : read) entry.text = form.Text(entry.entry);
   calc::CalculatePressureLoss(state, {read[0].text, read[1].text, read[2].text, read[3].text});
   return read;
 }
@@ -62,7 +59,7 @@ std::string CommaWarning(const EntryText& entry) {
   std::size_t typed_end = end + 1;
   while (typed_end < text.size() && IsDigit(text[typed_end])) ++typed_end;
   std::string words = " Uyarı: ";
-  words += runtime::EntryName(Form1Definition(), Id(entry.entry));
+  words += runtime::EntryName(Form1Definition(), entry.entry);
   words += " ";
   words += text.substr(start, typed_end - start);
   words += " yazıldı, ";
@@ -78,11 +75,11 @@ void Form1Load(runtime::Form& form) {
     std::string item(size.before_inch_mark);
     item += runtime::CharText(kInchMarkCode);
     item += size.after_inch_mark;
-    form.AddItem(Id(Control::Combo1), item);
+    form.AddItem(kDiameterEntry, item);
   }
   // Every half step is exact in single precision, so the list ends on 16.
   for (float pressure = 3.0f; !(pressure > 16.0f); pressure += 0.5f) {
-    form.AddItem(Id(Control::Combo2), runtime::ListItemText(pressure));
+    form.AddItem(kPressureEntry, runtime::ListItemText(pressure));
   }
 }
 
@@ -95,13 +92,13 @@ void Command1Click(runtime::Form& form, calc::CalculationState& state) {
   const bool above_limit = state.PressureLoss > kAcceptableLoss;
   const runtime::PaletteEntry grade =
       above_limit ? runtime::PaletteEntry::DarkRed : runtime::PaletteEntry::DarkCyan;
-  form.SetForeColor(Id(Control::Label10), runtime::PaletteColor(grade));
+  form.SetForeColor(kResult, runtime::PaletteColor(grade));
   const std::string separator = form.DecimalSeparator();
   const std::string shown = runtime::FormatOneToThreeDecimals(state.PressureLoss, separator);
-  form.SetCaption(Id(Control::Label10), shown);
+  form.SetCaption(kResult, shown);
   std::string words = ResultDescription(shown, above_limit, separator);
   for (const EntryText& entry : read) words += CommaWarning(entry);
-  form.SetDescription(Id(Control::Label10), words);
+  form.SetDescription(kResult, words);
   // The result changes where the focus is not: a screen reader speaks it
   // only when told.
   form.Announce(words);
@@ -111,7 +108,7 @@ runtime::FormEvents Form1Events(calc::CalculationState& state) {
   runtime::FormEvents events;
   events.load = Form1Load;
   events.clicks.push_back(
-      {Id(Control::Command1), [&state](runtime::Form& form) { Command1Click(form, state); }});
+      {kCalculateButton, [&state](runtime::Form& form) { Command1Click(form, state); }});
   return events;
 }
 

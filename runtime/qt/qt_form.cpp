@@ -52,7 +52,7 @@ QComboBox* CreateCombo(const ControlDefinition& control, QWidget* parent) {
 
 QLabel* CreateLabel(const ControlDefinition& control, QWidget* parent) {
   QLabel* label = nullptr;
-  if (control.border == Border::FixedSingle || control.back_color) {
+  if (IsBoxLabel(control)) {
     std::optional<QColor> background;
     if (control.back_color) {
       background = QColor(control.back_color->red, control.back_color->green, control.back_color->blue);
@@ -93,6 +93,7 @@ QtForm::QtForm(const FormDefinition& definition, FormEvents events, ErrorReporte
       window_((InstallAccessibleRoles(), std::make_unique<FormWindow>())),
       announcer_(std::make_unique<Announcer>(window_.get())),
       decimal_separator_(QLocale::system().decimalPoint().toStdString()) {
+  CheckDefinition(definition, events_);
   window_->setObjectName(ToQString(definition.name));
   window_->setWindowTitle(ToQString(definition.caption));
   window_->setFont(FontFor(definition.font));
@@ -106,26 +107,18 @@ QtForm::QtForm(const FormDefinition& definition, FormEvents events, ErrorReporte
   // would be loaded for that alone. Tool tips and message boxes keep the
   // user's font.
   const ApplicationFontWhileBuilding building(window_->font());
-  // In the core's order, so that assistive technology, which lists a
-  // window's children in the order they were made, reads each caption,
-  // entry and unit together.
   widgets_.assign(definition.controls.size(), nullptr);
   for (ControlId id : CreationOrder(definition)) {
     const ControlDefinition& control = definition.controls[id.index];
-    QWidget* parent = window_.get();
-    if (control.container) {
-      parent = widgets_.at(control.container->index);
-      if (parent == nullptr) throw std::logic_error("a control's container must come before it");
-    }
+    QWidget* parent = control.container ? widgets_[control.container->index] : window_.get();
     widgets_[id.index] = CreateControl(control, parent);
   }
 
+  // In a checked definition only labels name entries.
   for (std::size_t i = 0; i < definition.controls.size(); ++i) {
     const ControlDefinition& control = definition.controls[i];
     if (!control.names_entry) continue;
-    auto* label = qobject_cast<QLabel*>(widgets_[i]);
-    if (label == nullptr) throw std::logic_error("only a label names an entry");
-    label->setBuddy(widgets_.at(control.names_entry->index));
+    static_cast<QLabel*>(widgets_[i])->setBuddy(widgets_[control.names_entry->index]);
   }
   // A unit is told with its entry, as the entry's description.
   for (const ControlDefinition& control : definition.controls) {
@@ -135,7 +128,7 @@ QtForm::QtForm(const FormDefinition& definition, FormEvents events, ErrorReporte
 
   std::vector<std::vector<LineDefinition>> lines_by_container(widgets_.size());
   for (const LineDefinition& line : definition.lines) {
-    lines_by_container.at(line.container.index).push_back(line);
+    lines_by_container[line.container.index].push_back(line);
   }
   for (std::size_t i = 0; i < widgets_.size(); ++i) {
     if (!lines_by_container[i].empty()) new LinesWidget(std::move(lines_by_container[i]), widgets_[i]);
@@ -211,9 +204,9 @@ void QtForm::SetTabOrder() {
 }
 
 void QtForm::ConnectClicks() {
+  // In a checked definition every click handler is bound to a button.
   for (const ClickHandler& click : events_.clicks) {
-    auto* button = qobject_cast<QPushButton*>(widget(click.control));
-    if (button == nullptr) throw std::logic_error("a click handler for a control that is no button");
+    auto* button = static_cast<QPushButton*>(widget(click.control));
     const EventHandler* handler = &click.handler;
     QObject::connect(button, &QPushButton::clicked, window_.get(), [this, handler] { Raise(*handler); });
   }
@@ -224,10 +217,7 @@ void QtForm::Raise(const EventHandler& handler) {
 }
 
 void QtForm::Start() {
-  if (!loaded_) {
-    loaded_ = true;
-    Raise(events_.load);
-  }
+  load_.Raise([this] { Raise(events_.load); });
   window_->show();
   window_->activateWindow();
 }
@@ -243,8 +233,8 @@ std::string QtForm::Text(ControlId control) const {
 }
 
 void QtForm::AddItem(ControlId control, std::string_view item) {
-  auto* combo = qobject_cast<QComboBox*>(widget(control));
-  if (combo == nullptr) throw std::logic_error("AddItem on a control that is no combo box");
+  RequireKind(definition_, control, ControlKind::ComboBox, "AddItem");
+  auto* combo = static_cast<QComboBox*>(widget(control));
   // QComboBox selects the first item added to an empty list and shows it in
   // the edit field; the list only grows here.
   const int selected = combo->currentIndex();
@@ -255,9 +245,8 @@ void QtForm::AddItem(ControlId control, std::string_view item) {
 }
 
 void QtForm::SetCaption(ControlId control, std::string_view caption) {
-  auto* label = qobject_cast<QLabel*>(widget(control));
-  if (label == nullptr) throw std::logic_error("SetCaption on a control that is no label");
-  label->setText(ToQString(caption));
+  RequireKind(definition_, control, ControlKind::Label, "SetCaption");
+  static_cast<QLabel*>(widget(control))->setText(ToQString(caption));
 }
 
 void QtForm::SetDescription(ControlId control, std::string_view description) {

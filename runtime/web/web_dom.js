@@ -1,8 +1,9 @@
 // The page's half of the browser backend: it makes the elements the C++
 // side describes, keeps the two lists in the WAI-ARIA editable combobox
 // pattern, shows uncaught errors in an alert dialog, announces words through
-// a live region, and hands button presses back to the form. Sizes arrive in
-// CSS pixels.
+// a live region, and hands button presses back to the form. The form and each control arrive as one JSON
+// object with named fields, kinds and alignments by name; sizes in CSS
+// pixels.
 
 mergeInto(LibraryManager.library, {
   $WebDom: {
@@ -17,19 +18,17 @@ mergeInto(LibraryManager.library, {
                               'margin: 0; padding: 0; border: 0; overflow: hidden; ' +
                               'clip-path: inset(50%); white-space: nowrap;';
     },
-    // In the order of ControlKind.
-    kinds: ['TextBox', 'ComboBox', 'Label', 'Frame', 'CommandButton'],
-    fontCss: function(face, points, bold) {
+    fontCss: function(font) {
       // The classic face where the system has it; metric-alike faces after.
-      var faces = '"' + face + '", "Microsoft Sans Serif", FreeSans, Arimo, "Liberation Sans", ' +
+      var faces = '"' + font.face + '", "Microsoft Sans Serif", FreeSans, Arimo, "Liberation Sans", ' +
                   'Arial, sans-serif';
-      return (bold ? 'bold ' : '') + points + 'pt ' + faces;
+      return (font.bold ? 'bold ' : '') + font.points + 'pt ' + faces;
     },
-    place: function(element, left, top, width, height) {
-      element.style.left = left + 'px';
-      element.style.top = top + 'px';
-      element.style.width = width + 'px';
-      element.style.height = height + 'px';
+    place: function(element, box) {
+      element.style.left = box.left + 'px';
+      element.style.top = box.top + 'px';
+      element.style.width = box.width + 'px';
+      element.style.height = box.height + 'px';
     },
     combo: function(name, caption, buttonName) {
       var box = document.createElement('div');
@@ -165,25 +164,26 @@ mergeInto(LibraryManager.library, {
   },
 
   web_create_form__deps: ['$WebDom'],
-  web_create_form: function(name, caption, width, height, face, points, bold, icon) {
-    document.title = UTF8ToString(caption);
+  web_create_form: function(json) {
+    var form = JSON.parse(UTF8ToString(json));
+    document.title = form.caption;
     var link = document.createElement('link');
     link.rel = 'icon';
     link.type = 'image/png';
-    link.href = 'data:image/png;base64,' + UTF8ToString(icon);
+    link.href = 'data:image/png;base64,' + form.iconPngBase64;
     document.head.appendChild(link);
     var root = document.createElement('main');
-    root.id = UTF8ToString(name);
+    root.id = form.name;
     root.className = 'form';
-    root.setAttribute('aria-label', UTF8ToString(caption));
-    root.style.width = width + 'px';
-    root.style.height = height + 'px';
-    root.style.font = WebDom.fontCss(UTF8ToString(face), points, bold);
+    root.setAttribute('aria-label', form.caption);
+    root.style.width = form.width + 'px';
+    root.style.height = form.height + 'px';
+    root.style.font = WebDom.fontCss(form.font);
     root.hidden = true;
     // The window's caption as the page's one heading, for a screen reader's
     // list of headings; the title bar shows it to the eye.
     var heading = document.createElement('h1');
-    heading.textContent = UTF8ToString(caption);
+    heading.textContent = form.caption;
     WebDom.hideVisually(heading);
     root.appendChild(heading);
     // The live region is in the page from the start: a screen reader heeds
@@ -197,13 +197,11 @@ mergeInto(LibraryManager.library, {
   },
 
   web_create_control__deps: ['$WebDom'],
-  web_create_control: function(index, kind, name, caption, container, left, top, width, height,
-                               face, points, bold, border, alignment, back, tip, namesEntry,
-                               unitOf, output, listButton) {
-    name = UTF8ToString(name);
-    caption = UTF8ToString(caption);
-    var element, control = {kind: WebDom.kinds[kind], name: name};
-    switch (control.kind) {
+  web_create_control: function(json) {
+    var c = JSON.parse(UTF8ToString(json));
+    var name = c.name, caption = c.caption;
+    var element, control = {kind: c.kind, name: name};
+    switch (c.kind) {
       case 'TextBox':
         element = document.createElement('input');
         element.type = 'text';
@@ -217,23 +215,24 @@ mergeInto(LibraryManager.library, {
         control.input = element;
         break;
       case 'ComboBox':
-        var combo = WebDom.combo(name, caption, UTF8ToString(listButton));
+        var combo = WebDom.combo(name, caption, c.listButton);
         element = combo.element;
         control.input = combo.state.input;
         control.combo = combo.state;
         break;
       case 'Label':
-        var entry = UTF8ToString(namesEntry);
-        element = document.createElement(entry ? 'label' : output ? 'output' : 'div');
-        if (entry) element.htmlFor = entry;
-        element.id = name;
-        if (output) {
+        element = document.createElement(c.namesEntry ? 'label' : c.output ? 'output' : 'div');
+        if (c.namesEntry) element.htmlFor = c.namesEntry;
+        if (c.output) {
           // Named by its frame; the live region says what it shows, once.
           element.setAttribute('aria-live', 'off');
-          if (container >= 0) element.setAttribute('aria-labelledby', WebDom.controls[container].name + '-title');
+          if (c.container !== undefined) {
+            element.setAttribute('aria-labelledby', WebDom.controls[c.container].name + '-title');
+          }
         }
+        element.id = name;
         // A unit describes its entry, which is made before it.
-        if (unitOf >= 0) WebDom.controls[unitOf].input.setAttribute('aria-describedby', name);
+        if (c.unitOf !== undefined) WebDom.controls[c.unitOf].input.setAttribute('aria-describedby', name);
         element.className = 'label';
         element.textContent = caption;
         break;
@@ -257,21 +256,20 @@ mergeInto(LibraryManager.library, {
         element.type = 'button';
         element.id = name;
         element.textContent = caption;
-        element.addEventListener('click', function() { _dremolan_click(index); });
+        element.addEventListener('click', function() { _dremolan_click(c.index); });
         break;
     }
-    WebDom.place(element, left, top, width, height);
-    element.style.font = WebDom.fontCss(UTF8ToString(face), points, bold);
-    if (control.kind === 'Label') element.style.textAlign = ['left', 'right', 'center'][alignment];
-    if (border) element.classList.add('boxed');
-    back = UTF8ToString(back);
-    if (back) element.style.backgroundColor = back;
-    tip = UTF8ToString(tip);
-    if (tip) element.title = tip;
-    var parent = container >= 0 ? WebDom.controls[container].element : WebDom.root;
+    WebDom.place(element, c);
+    element.style.font = WebDom.fontCss(c.font);
+    // Left, Right and Center are CSS's words too.
+    if (c.kind === 'Label') element.style.textAlign = c.alignment.toLowerCase();
+    if (c.border === 'FixedSingle') element.classList.add('boxed');
+    if (c.backColor) element.style.backgroundColor = c.backColor;
+    if (c.toolTip) element.title = c.toolTip;
+    var parent = c.container === undefined ? WebDom.root : WebDom.controls[c.container].element;
     parent.appendChild(element);
     control.element = element;
-    WebDom.controls[index] = control;
+    WebDom.controls[c.index] = control;
   },
 
   web_add_line__deps: ['$WebDom'],

@@ -13,7 +13,7 @@
 
 #include "announcement_spy.h"
 #include "request_cases.h"
-#include "window_fixture.h"
+#include "qt_window_fixture.h"
 
 namespace window_test {
 namespace {
@@ -29,13 +29,13 @@ void CollectAnnouncements(QAccessibleEvent* event) {
   if (std::optional<QString> words = AnnouncedWords(event)) g_announced.push_back(*words);
 }
 
-class AccessibilityTest : public WindowTest {
+class AccessibilityTest : public QtWindowTest {
  protected:
   void SetUp() override {
     Accessibility()->setActive(true);
     previous_ = QAccessible::installUpdateHandler(CollectAnnouncements);
     g_announced.clear();
-    WindowTest::SetUp();
+    QtWindowTest::SetUp();
   }
   void TearDown() override {
     QAccessible::installUpdateHandler(previous_);
