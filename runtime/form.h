@@ -34,9 +34,8 @@ class Form {
   virtual void SetDescription(ControlId control, std::string_view description) = 0;
   // Hands words to assistive technology to be spoken now, politely, without
   // moving the focus or changing anything the window shows. Every call is
-  // spoken, the same words again too. A backend without a route of its own
-  // yet announces nothing.
-  virtual void Announce(std::string_view /*words*/) {}
+  // spoken, the same words again too.
+  virtual void Announce(std::string_view words) = 0;
   // The decimal separator of the user's locale settings, asked once.
   virtual std::string DecimalSeparator() const = 0;
 };
