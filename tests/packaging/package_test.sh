@@ -33,7 +33,7 @@ echo "built $(basename "$deb")"
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 echo "$contents" | grep -v '/$'
-for path in ./usr/bin/dremolan \
+for path in ./usr/bin/dremolan ./usr/bin/dremolan-hesap ./usr/share/man/man1/dremolan-hesap.1.gz \
             "./usr/share/applications/$app_id.desktop" \
             "./usr/share/metainfo/$app_id.metainfo.xml" \
             "./usr/share/icons/hicolor/32x32/apps/$app_id.png" \
@@ -56,6 +56,14 @@ apt-get install --simulate --no-install-recommends "$deb" >"$work/simulate.log" 
 dpkg-deb -x "$deb" "$work/root"
 grep -qF "<release version=\"$version\"" "$work/root/usr/share/metainfo/$app_id.metainfo.xml" ||
   fail "the metainfo has no release $version"
+
+# The console calculator answers, and its manual page reads back.
+answer=$(LC_ALL=C "$work/root/usr/bin/dremolan-hesap" 10 100 68.8 7) ||
+  fail "the installed console calculator failed"
+[ "$answer" = "0.054 bar: kabul edilebilir, 0.1 bar sınırı içinde." ] ||
+  fail "the installed console calculator answered '$answer'"
+zcat "$work/root/usr/share/man/man1/dremolan-hesap.1.gz" | grep -q '^\.TH DREMOLAN-HESAP 1 ' ||
+  fail "the console calculator's manual page is not one"
 
 # The program opens on the private X display, whatever platform, scale or
 # theme the caller's environment asks Qt for.
