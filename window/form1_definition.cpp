@@ -57,6 +57,13 @@ ControlDefinition LabelFor(Control entry, std::string_view name, std::string_vie
   return c;
 }
 
+ControlDefinition UnitOf(Control entry, std::string_view name, std::string_view caption,
+                         runtime::TwipsRect rect, int tab_index) {
+  ControlDefinition c = Label(name, caption, rect, tab_index);
+  c.unit_of = Id(entry);
+  return c;
+}
+
 ControlDefinition InFrame(ControlDefinition c) {
   c.container = Id(Control::Frame1);
   return c;
@@ -81,6 +88,7 @@ runtime::FormDefinition Build() {
   // White under both result colours, in every colour scheme: dark cyan
   // stands at 4.8:1 on it, dark red at 11:1.
   result.back_color = runtime::PaletteColor(runtime::PaletteEntry::White);
+  result.output = true;
   const ControlDefinition frame =
       Captioned("Frame1", ControlKind::Frame, "Basınç Kaybı", {4080, 240, 2055, 700}, 12);
   const ControlDefinition button =
@@ -98,10 +106,10 @@ runtime::FormDefinition Build() {
       LabelFor(Control::Text2, "Label2", "Boru Uzunluğu :", {240, 840, 1575, 255}, 5),
       LabelFor(Control::Combo1, "Label3", "Boru İç Çapı :", {240, 1320, 1695, 255}, 6),
       LabelFor(Control::Combo2, "Label4", "Giriş Basıncı :", {240, 1800, 1695, 255}, 7),
-      Label("Label5", "m3/dk", {2880, 480, 615, 255}, 8),
-      Label("Label6", "m", {2880, 960, 495, 255}, 9),
-      Label("Label7", "mm", {4080, 1320, 375, 255}, 10),
-      Label("Label8", "bar (efektif)", {3120, 1800, 855, 255}, 11),
+      UnitOf(Control::Text1, "Label5", "m3/dk", {2880, 480, 615, 255}, 8),
+      UnitOf(Control::Text2, "Label6", "m", {2880, 960, 495, 255}, 9),
+      UnitOf(Control::Combo1, "Label7", "mm", {4080, 1320, 375, 255}, 10),
+      UnitOf(Control::Combo2, "Label8", "bar (efektif)", {3120, 1800, 855, 255}, 11),
       frame,
       equals,
       result,
@@ -117,11 +125,13 @@ runtime::FormDefinition Build() {
       LineDefinition{"Line3", Id(Control::Frame1), 165, 375, 325, 375},
   };
 
+  form.list_button_word = "listesi";
   runtime::ErrorMessages& messages = form.error_messages;
   messages.invalid_argument = request::kInvalidArgumentMessage;
   messages.overflow = request::kOverflowMessage;
   messages.division_by_zero = request::kDivisionByZeroMessage;
   messages.unexpected = request::kUnexpectedFailureMessage;
+  messages.button = "Tamam";
   return form;
 }
 

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "runtime/form_rules.h"
+#include "runtime/qt/qt_accessible.h"
 #include "runtime/qt/qt_fonts.h"
 #include "runtime/qt/qt_geometry.h"
 #include "runtime/qt/qt_widgets.h"
@@ -89,7 +90,8 @@ QtForm::QtForm(const FormDefinition& definition, FormEvents events, ErrorReporte
     : definition_(definition),
       events_(std::move(events)),
       report_(std::move(report)),
-      window_(std::make_unique<QWidget>()),
+      window_((InstallAccessibleRoles(), std::make_unique<FormWindow>())),
+      announcer_(std::make_unique<Announcer>(window_.get())),
       decimal_separator_(QLocale::system().decimalPoint().toStdString()) {
   CheckDefinition(definition, events_);
   window_->setObjectName(ToQString(definition.name));
@@ -118,6 +120,11 @@ QtForm::QtForm(const FormDefinition& definition, FormEvents events, ErrorReporte
     if (!control.names_entry) continue;
     static_cast<QLabel*>(widgets_[i])->setBuddy(widgets_[control.names_entry->index]);
   }
+  // A unit is told with its entry, as the entry's description.
+  for (const ControlDefinition& control : definition.controls) {
+    if (!control.unit_of) continue;
+    widgets_.at(control.unit_of->index)->setAccessibleDescription(ToQString(control.caption));
+  }
 
   std::vector<std::vector<LineDefinition>> lines_by_container(widgets_.size());
   for (const LineDefinition& line : definition.lines) {
@@ -130,8 +137,15 @@ QtForm::QtForm(const FormDefinition& definition, FormEvents events, ErrorReporte
   SetTabOrder();
   ConnectClicks();
   if (!report_) {
-    report_ = [window = window_.get(), title = ToQString(definition.caption)](const UncaughtError& error) {
-      QMessageBox::critical(window, title, QString::fromStdString(error.message));
+    report_ = [window = window_.get(), title = ToQString(definition.caption),
+               button = ToQString(definition.error_messages.button)](const UncaughtError& error) {
+      QMessageBox box(QMessageBox::Critical, title, QString::fromStdString(error.message),
+                      QMessageBox::NoButton, window);
+      // The button in the window's language, not in Qt's.
+      QPushButton* ok = box.addButton(button, QMessageBox::AcceptRole);
+      box.setDefaultButton(ok);
+      box.setEscapeButton(ok);
+      box.exec();
     };
   }
 }
@@ -241,6 +255,8 @@ void QtForm::SetDescription(ControlId control, std::string_view description) {
   w->setToolTip(words);
   w->setAccessibleDescription(words);
 }
+
+void QtForm::Announce(std::string_view words) { announcer_->Announce(ToQString(words)); }
 
 void QtForm::SetForeColor(ControlId control, Rgb color) {
   QWidget* w = widget(control);

@@ -66,15 +66,21 @@ TEST(Form1Definition, EveryControlFitsItsContainer) {
   }
 }
 
-TEST(Form1Definition, EachEntryIsNamedByItsLabel) {
-  const std::pair<Control, Control> pairs[] = {{Control::Label1, Control::Text1},
-                                               {Control::Label2, Control::Text2},
-                                               {Control::Label3, Control::Combo1},
-                                               {Control::Label4, Control::Combo2}};
-  for (const auto& [label, entry] : pairs) {
-    const ControlDefinition& c = Form().controls[Id(label).index];
-    ASSERT_TRUE(c.names_entry.has_value()) << c.name;
-    EXPECT_EQ(*c.names_entry, Id(entry)) << c.name;
+TEST(Form1Definition, EachEntryIsNamedByItsLabelAndTiedToItsUnit) {
+  struct Row {
+    Control caption, entry, unit;
+  };
+  const Row rows[] = {{Control::Label1, Control::Text1, Control::Label5},
+                      {Control::Label2, Control::Text2, Control::Label6},
+                      {Control::Label3, Control::Combo1, Control::Label7},
+                      {Control::Label4, Control::Combo2, Control::Label8}};
+  for (const Row& row : rows) {
+    const ControlDefinition& caption = Form().controls[Id(row.caption).index];
+    ASSERT_TRUE(caption.names_entry.has_value()) << caption.name;
+    EXPECT_EQ(*caption.names_entry, Id(row.entry)) << caption.name;
+    const ControlDefinition& unit = Form().controls[Id(row.unit).index];
+    ASSERT_TRUE(unit.unit_of.has_value()) << unit.name;
+    EXPECT_EQ(*unit.unit_of, Id(row.entry)) << unit.name;
   }
 }
 

@@ -65,6 +65,35 @@ TEST(WebForm, AnUncaughtErrorGoesToTheReporterAndThePageGoesOn) {
   EXPECT_EQ(Page("page.captions[" + std::to_string(Index(Control::Label10)) + "]"), "\"0.199\"");
 }
 
+// What a screen reader needs reaches the page: which entry each unit belongs
+// to, which label is the output, the list buttons' names, and the words of
+// each successful press, once each, none for a failure.
+TEST(WebForm, UnitsOutputListButtonsAndAnnouncementsReachThePage) {
+  calc::CalculationState state;
+  runtime::web::WebForm form(window::Form1Definition(), window::Form1Events(state),
+                             [](const runtime::UncaughtError&) {});
+  form.Start();
+  const auto field = [](Control control, const char* name) {
+    return Page("page.controls[" + std::to_string(Index(control)) + "]." + name);
+  };
+  EXPECT_EQ(field(Control::Label5, "unitOf"), std::to_string(Index(Control::Text1)));
+  EXPECT_EQ(field(Control::Label8, "unitOf"), std::to_string(Index(Control::Combo2)));
+  EXPECT_EQ(field(Control::Label1, "unitOf === undefined"), "true");
+  EXPECT_EQ(field(Control::Label10, "output"), "true");
+  EXPECT_EQ(field(Control::Label11, "output === undefined"), "true");
+  EXPECT_EQ(field(Control::Combo1, "listButton"), Quoted("Boru İç Çapı listesi"));
+  EXPECT_EQ(field(Control::Combo2, "listButton"), Quoted("Giriş Basıncı listesi"));
+  const std::string before = Page("page.announced.length");
+  TypeRequest("10");
+  form.Clicked(Index(Control::Command1));
+  form.Clicked(Index(Control::Command1));
+  TypeRequest("-5");
+  form.Clicked(Index(Control::Command1));
+  EXPECT_EQ(Page("page.announced.slice(" + before + ")"),
+            "[" + Quoted("Basınç kaybı 0.199 bar: çok yüksek, 0.1 bar sınırının üstünde.") + "," +
+                Quoted("Basınç kaybı 0.199 bar: çok yüksek, 0.1 bar sınırının üstünde.") + "]");
+}
+
 TEST(WebForm, WithoutAReporterTheErrorIsShownInThePage) {
   calc::CalculationState state;
   runtime::web::WebForm form(window::Form1Definition(), window::Form1Events(state));
