@@ -17,11 +17,17 @@
 ;   /DPROGRAM=...     the stripped 32-bit dremolan.exe
 ;   /DICON=...        the program's icon (.ico)
 ;   /DOUTFILE=...     the installer to write
+; and for the installer test /DUNCOMPRESSED.
 ; Nothing in the installer depends on when or where it is built: no file
 ; times, no date.
 
 Unicode true
-SetCompressor /SOLID lzma
+; With /DUNCOMPRESSED (the installer test's) its texts can be read.
+!ifdef UNCOMPRESSED
+  SetCompress off
+!else
+  SetCompressor /SOLID lzma
+!endif
 SetDateSave off
 ManifestDPIAware true
 RequestExecutionLevel admin

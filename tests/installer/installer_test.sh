@@ -41,7 +41,7 @@ entries_named_dremolan() {
 }
 
 old_installer=$work/dremolan-0.0.1-setup.exe
-"$makensis" -V2 "-XSetCompress off" -DVERSION=0.0.1 "-DPUBLISHER=$publisher" "-DPROGRAM=$program" \
+"$makensis" -V2 -DUNCOMPRESSED -DVERSION=0.0.1 "-DPUBLISHER=$publisher" "-DPROGRAM=$program" \
   "-DICON=$icon" "-DOUTFILE=$old_installer" "$script"
 
 echo "silent install of $installer"
