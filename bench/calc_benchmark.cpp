@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "calc/pressure_loss.h"
-#include "runtime/pattern_format.h"
+#include "runtime/conversions/pattern_format.h"
 
 namespace {
 

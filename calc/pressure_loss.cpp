@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "runtime/number_reader.h"
-#include "runtime/power.h"
-#include "runtime/runtime_error.h"
-#include "runtime/single.h"
+#include "runtime/conversions/number_reader.h"
+#include "runtime/conversions/power.h"
+#include "runtime/conversions/runtime_error.h"
+#include "runtime/conversions/single.h"
 
 namespace calc {
 namespace {

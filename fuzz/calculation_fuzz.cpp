@@ -10,10 +10,10 @@
 
 #include "calc/pressure_loss.h"
 #include "fuzz/fuzz_check.h"
-#include "runtime/number_reader.h"
-#include "runtime/pattern_format.h"
-#include "runtime/runtime_error.h"
-#include "runtime/single.h"
+#include "runtime/conversions/number_reader.h"
+#include "runtime/conversions/pattern_format.h"
+#include "runtime/conversions/runtime_error.h"
+#include "runtime/conversions/single.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);

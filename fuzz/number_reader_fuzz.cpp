@@ -11,8 +11,8 @@
 #include <string>
 
 #include "fuzz/fuzz_check.h"
-#include "runtime/number_reader.h"
-#include "runtime/runtime_error.h"
+#include "runtime/conversions/number_reader.h"
+#include "runtime/conversions/runtime_error.h"
 
 namespace {
 

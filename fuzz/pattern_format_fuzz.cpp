@@ -11,7 +11,7 @@
 #include <string>
 
 #include "fuzz/fuzz_check.h"
-#include "runtime/pattern_format.h"
+#include "runtime/conversions/pattern_format.h"
 
 namespace {
 

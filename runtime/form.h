@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/conversions/palette.h"
+#include "runtime/conversions/runtime_error.h"
 #include "runtime/form_definition.h"
-#include "runtime/palette.h"
-#include "runtime/runtime_error.h"
 
 namespace runtime {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "runtime/palette.h"
+#include "runtime/conversions/palette.h"
 
 namespace runtime {
 

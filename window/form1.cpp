@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "runtime/char_text.h"
-#include "runtime/list_item_text.h"
-#include "runtime/palette.h"
-#include "runtime/pattern_format.h"
+#include "runtime/conversions/char_text.h"
+#include "runtime/conversions/list_item_text.h"
+#include "runtime/conversions/palette.h"
+#include "runtime/conversions/pattern_format.h"
 #include "window/form1_definition.h"
 #include "window/pipe_sizes.h"
 

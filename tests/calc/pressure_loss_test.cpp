@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "runtime/runtime_error.h"
+#include "runtime/conversions/runtime_error.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "fake_form.h"
 #include "request_cases.h"
-#include "runtime/palette.h"
-#include "runtime/runtime_error.h"
+#include "runtime/conversions/palette.h"
+#include "runtime/conversions/runtime_error.h"
 #include "window/form1.h"
 #include "window/form1_definition.h"
 

@@ -7,7 +7,7 @@
 #include <array>
 #include <ostream>
 
-#include "runtime/palette.h"
+#include "runtime/conversions/palette.h"
 
 namespace window_test {
 

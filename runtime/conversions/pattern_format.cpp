@@ -1,9 +1,9 @@
-#include "runtime/pattern_format.h"
+#include "runtime/conversions/pattern_format.h"
 
 #include <cmath>
 
-#include "runtime/decimal_digits.h"
-#include "runtime/runtime_error.h"
+#include "runtime/conversions/decimal_digits.h"
+#include "runtime/conversions/runtime_error.h"
 
 namespace runtime {
 

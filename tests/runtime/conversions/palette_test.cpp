@@ -1,4 +1,4 @@
-#include "runtime/palette.h"
+#include "runtime/conversions/palette.h"
 
 #include <gtest/gtest.h>
 

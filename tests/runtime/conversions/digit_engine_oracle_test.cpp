@@ -12,9 +12,9 @@
 #include <limits>
 #include <string>
 
-#include "runtime/decimal_digits.h"
-#include "runtime/list_item_text.h"
-#include "runtime/number_reader.h"
+#include "runtime/conversions/decimal_digits.h"
+#include "runtime/conversions/list_item_text.h"
+#include "runtime/conversions/number_reader.h"
 
 namespace {
 

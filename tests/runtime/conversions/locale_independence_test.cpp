@@ -8,9 +8,9 @@
 #include <clocale>
 #include <string>
 
-#include "runtime/list_item_text.h"
-#include "runtime/number_reader.h"
-#include "runtime/pattern_format.h"
+#include "runtime/conversions/list_item_text.h"
+#include "runtime/conversions/number_reader.h"
+#include "runtime/conversions/pattern_format.h"
 
 namespace {
 

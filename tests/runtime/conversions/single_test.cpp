@@ -1,11 +1,11 @@
-#include "runtime/single.h"
+#include "runtime/conversions/single.h"
 
 #include <gtest/gtest.h>
 
 #include <cfloat>
 #include <cmath>
 
-#include "runtime/runtime_error.h"
+#include "runtime/conversions/runtime_error.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "runtime/list_item_text.h"
+#include "runtime/conversions/list_item_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "runtime/number_reader.h"
+#include "runtime/conversions/number_reader.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
-#include "runtime/runtime_error.h"
+#include "runtime/conversions/runtime_error.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "runtime/decimal_digits.h"
+#include "runtime/conversions/decimal_digits.h"
 
 #include <fast_float/fast_float.h>
 

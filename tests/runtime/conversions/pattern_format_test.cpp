@@ -1,4 +1,4 @@
-#include "runtime/pattern_format.h"
+#include "runtime/conversions/pattern_format.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-#include "runtime/runtime_error.h"
+#include "runtime/conversions/runtime_error.h"
 
 namespace {
 

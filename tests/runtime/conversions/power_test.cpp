@@ -1,10 +1,10 @@
-#include "runtime/power.h"
+#include "runtime/conversions/power.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "runtime/runtime_error.h"
+#include "runtime/conversions/runtime_error.h"
 
 namespace {
 

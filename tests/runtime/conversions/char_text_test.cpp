@@ -1,8 +1,8 @@
-#include "runtime/char_text.h"
+#include "runtime/conversions/char_text.h"
 
 #include <gtest/gtest.h>
 
-#include "runtime/runtime_error.h"
+#include "runtime/conversions/runtime_error.h"
 
 namespace {
 

@@ -2,7 +2,8 @@
 
 // The errors that the form runtime's arithmetic and conversions raise. A
 // handler that does not catch one leaves with it, and the runtime reports it
-// to the user (see error_text.h for the words shown).
+// to the user in the words the window's definition gives for its code
+// (ErrorMessages in runtime/form_definition.h, chosen in runtime/form.cpp).
 
 #include <stdexcept>
 #include <string>

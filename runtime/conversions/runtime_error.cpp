@@ -1,4 +1,4 @@
-#include "runtime/runtime_error.h"
+#include "runtime/conversions/runtime_error.h"
 
 namespace runtime {
 

@@ -1,8 +1,8 @@
-#include "runtime/single.h"
+#include "runtime/conversions/single.h"
 
 #include <cmath>
 
-#include "runtime/runtime_error.h"
+#include "runtime/conversions/runtime_error.h"
 
 namespace runtime {
 

@@ -1,9 +1,9 @@
-#include "runtime/list_item_text.h"
+#include "runtime/conversions/list_item_text.h"
 
 #include <cmath>
 #include <string>
 
-#include "runtime/decimal_digits.h"
+#include "runtime/conversions/decimal_digits.h"
 
 namespace runtime {
 namespace {

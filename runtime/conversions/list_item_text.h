@@ -6,8 +6,8 @@
 // zeros and the period as decimal separator in every locale: 3 gives " 3",
 // 3.5 gives " 3.5", -0.25 gives "-0.25". Zero of either sign gives " 0".
 // Magnitudes whose plain form is longer than the exponent form are written
-// with an exponent ("1e+20", "1e-07"); an infinity is " inf" or "-inf" and a
-// NaN " nan".
+// with an exponent ("1e+20", "1e-07"). An infinity is " inf" or "-inf", and
+// a NaN " nan" or "-nan" by its sign bit.
 
 #include <string>
 

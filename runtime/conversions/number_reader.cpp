@@ -1,4 +1,4 @@
-#include "runtime/number_reader.h"
+#include "runtime/conversions/number_reader.h"
 
 #include <fast_float/fast_float.h>
 
@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "runtime/runtime_error.h"
+#include "runtime/conversions/runtime_error.h"
 
 namespace runtime {
 namespace {

@@ -1,8 +1,8 @@
-#include "runtime/power.h"
+#include "runtime/conversions/power.h"
 
 #include <cmath>
 
-#include "runtime/runtime_error.h"
+#include "runtime/conversions/runtime_error.h"
 
 namespace runtime {
 
