@@ -7,9 +7,9 @@
 ; The quiet uninstall that the entry names waits until it is done and leaves
 ; nothing behind. An NSIS uninstaller started as it is copies itself into
 ; TEMP, starts the copy and returns at once, and the copy stays there until
-; the next restart; run with _?= it works in place, but cannot remove its
-; own exe nor so the folder. So the entry runs it through the system's
-; cmd.exe: in place and waited for, then its exe and the folder go.
+; the next restart. Run with _?= it works in place, but cannot remove its
+; own exe, and so not the folder either. So the entry runs it through the
+; system's cmd.exe: in place and waited for, then its exe and the folder go.
 ;
 ; makensis is given the rest:
 ;   /DVERSION=1.2.3   the program's version
