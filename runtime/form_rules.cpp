@@ -71,9 +71,14 @@ std::vector<ControlId> FocusOrder(const FormDefinition& definition) {
 }
 
 std::optional<ControlId> FirstFocus(const FormDefinition& definition) {
-  const std::vector<ControlId> order = FocusOrder(definition);
-  if (order.empty()) return std::nullopt;
-  return order.front();
+  // The head of FocusOrder, found without sorting: the page needs no sort
+  // of its own for it.
+  std::optional<ControlId> first;
+  for (ControlId id : AllControls(definition)) {
+    if (!TakesFocus(At(definition, id).kind)) continue;
+    if (!first || At(definition, id).tab_index < At(definition, *first).tab_index) first = id;
+  }
+  return first;
 }
 
 int NestingDepth(const FormDefinition& definition, ControlId control) {

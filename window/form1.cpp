@@ -33,19 +33,19 @@ void Form1Load(runtime::Form& form) {
     std::string item(size.before_inch_mark);
     item += runtime::CharText(kInchMarkCode);
     item += size.after_inch_mark;
-    form.AddItem(Id(Control::Combo1), item);
+    form.AddItem(kDiameterEntry, item);
   }
   // Every half step is exact in single precision, so the list ends on 16.
   for (float pressure = 3.0f; !(pressure > 16.0f); pressure += 0.5f) {
-    form.AddItem(Id(Control::Combo2), runtime::ListItemText(pressure));
+    form.AddItem(kPressureEntry, runtime::ListItemText(pressure));
   }
 }
 
 void CalculatePressureLoss(runtime::Form& form, calc::CalculationState& state) {
-  const std::string flow = form.Text(Id(Control::Text1));
-  const std::string length = form.Text(Id(Control::Text2));
-  const std::string diameter = form.Text(Id(Control::Combo1));
-  const std::string pressure = form.Text(Id(Control::Combo2));
+  const std::string flow = form.Text(kFlowEntry);
+  const std::string length = form.Text(kLengthEntry);
+  const std::string diameter = form.Text(kDiameterEntry);
+  const std::string pressure = form.Text(kPressureEntry);
   calc::CalculatePressureLoss(state, {flow, length, diameter, pressure});
 }
 
@@ -54,18 +54,18 @@ void Command1Click(runtime::Form& form, calc::CalculationState& state) {
   const bool above_limit = state.PressureLoss > kAcceptableLoss;
   const runtime::PaletteEntry grade =
       above_limit ? runtime::PaletteEntry::DarkRed : runtime::PaletteEntry::DarkCyan;
-  form.SetForeColor(Id(Control::Label10), runtime::PaletteColor(grade));
+  form.SetForeColor(kResult, runtime::PaletteColor(grade));
   const std::string separator = form.DecimalSeparator();
   const std::string shown = runtime::FormatOneToThreeDecimals(state.PressureLoss, separator);
-  form.SetCaption(Id(Control::Label10), shown);
-  form.SetDescription(Id(Control::Label10), ResultDescription(shown, above_limit, separator));
+  form.SetCaption(kResult, shown);
+  form.SetDescription(kResult, ResultDescription(shown, above_limit, separator));
 }
 
 runtime::FormEvents Form1Events(calc::CalculationState& state) {
   runtime::FormEvents events;
   events.load = Form1Load;
   events.clicks.push_back(
-      {Id(Control::Command1), [&state](runtime::Form& form) { Command1Click(form, state); }});
+      {kCalculateButton, [&state](runtime::Form& form) { Command1Click(form, state); }});
   return events;
 }
 

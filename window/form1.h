@@ -15,8 +15,8 @@ inline constexpr float kAcceptableLoss = 0.1f;
 // list with 3 to 16 bar in half steps. Selects nothing.
 void Form1Load(runtime::Form& form);
 
-// Reads Text1, Text2, Combo1 and Combo2, in that order, into the state and
-// computes the loss.
+// Reads the flow, length, diameter and pressure entries (Text1, Text2, Combo1
+// and Combo2), in that order, into the state and computes the loss.
 void CalculatePressureLoss(runtime::Form& form, calc::CalculationState& state);
 
 // Click of Command1: calculates, then colours the result by the limit, shows

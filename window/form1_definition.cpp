@@ -116,14 +116,15 @@ runtime::FormDefinition Build() {
       LineDefinition{"Line3", Id(Control::Frame1), 165, 375, 325, 375},
   };
 
-  form.error_messages = {
+  runtime::ErrorMessages& messages = form.error_messages;
+  messages.invalid_argument =
       "Geçersiz değer: bu girişlerle hesap yapılamaz.\n"
-      "Serbest hava debisi negatif olamaz.",
+      "Serbest hava debisi negatif olamaz.";
+  messages.overflow =
       "Sayı çok büyük: girilen bir değer ya da sonuç gösterilemeyecek kadar büyük.\n"
-      "Çok küçük bir çap ya da basınç, çok büyük bir debi ya da uzunluk buna yol açar.",
-      "Sıfıra bölme: bu girişlerle hesap yapılamaz.",
-      "Beklenmeyen bir hata oluştu; hesap yapılamadı.",
-  };
+      "Çok küçük bir çap ya da basınç, çok büyük bir debi ya da uzunluk buna yol açar.";
+  messages.division_by_zero = "Sıfıra bölme: bu girişlerle hesap yapılamaz.";
+  messages.unexpected = "Beklenmeyen bir hata oluştu; hesap yapılamadı.";
   return form;
 }
 

@@ -37,6 +37,15 @@ constexpr runtime::ControlId Id(Control control) {
   return runtime::ControlId{static_cast<std::size_t>(control)};
 }
 
+// The controls by their role in the handlers; their own names stay, as the
+// page's element ids and the tests use them.
+inline constexpr runtime::ControlId kFlowEntry = Id(Control::Text1);
+inline constexpr runtime::ControlId kLengthEntry = Id(Control::Text2);
+inline constexpr runtime::ControlId kDiameterEntry = Id(Control::Combo1);
+inline constexpr runtime::ControlId kPressureEntry = Id(Control::Combo2);
+inline constexpr runtime::ControlId kResult = Id(Control::Label10);
+inline constexpr runtime::ControlId kCalculateButton = Id(Control::Command1);
+
 const runtime::FormDefinition& Form1Definition();
 
 }  // namespace window

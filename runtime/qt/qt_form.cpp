@@ -10,10 +10,10 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPixmap>
-#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
+#include "runtime/form_rules.h"
 #include "runtime/qt/qt_fonts.h"
 #include "runtime/qt/qt_geometry.h"
 #include "runtime/qt/qt_widgets.h"
@@ -38,11 +38,6 @@ Qt::Alignment ToQtAlignment(Alignment alignment) {
   return Qt::AlignLeft | Qt::AlignTop;
 }
 
-bool TakesFocus(ControlKind kind) {
-  return kind == ControlKind::TextBox || kind == ControlKind::ComboBox ||
-         kind == ControlKind::CommandButton;
-}
-
 QComboBox* CreateCombo(const ControlDefinition& control, QWidget* parent) {
   auto* combo = new QComboBox(parent);
   combo->setEditable(control.combo_style == ComboStyle::DropDown);
@@ -56,7 +51,7 @@ QComboBox* CreateCombo(const ControlDefinition& control, QWidget* parent) {
 
 QLabel* CreateLabel(const ControlDefinition& control, QWidget* parent) {
   QLabel* label = nullptr;
-  if (control.border == Border::FixedSingle || control.back_color) {
+  if (IsBoxLabel(control)) {
     std::optional<QColor> background;
     if (control.back_color) {
       background = QColor(control.back_color->red, control.back_color->green, control.back_color->blue);
@@ -96,6 +91,7 @@ QtForm::QtForm(const FormDefinition& definition, FormEvents events, ErrorReporte
       report_(std::move(report)),
       window_(std::make_unique<QWidget>()),
       decimal_separator_(QLocale::system().decimalPoint().toStdString()) {
+  CheckDefinition(definition, events_);
   window_->setObjectName(ToQString(definition.name));
   window_->setWindowTitle(ToQString(definition.caption));
   window_->setFont(FontFor(definition.font));
@@ -109,29 +105,23 @@ QtForm::QtForm(const FormDefinition& definition, FormEvents events, ErrorReporte
   // would be loaded for that alone. Tool tips and message boxes keep the
   // user's font.
   const ApplicationFontWhileBuilding building(window_->font());
-  widgets_.reserve(definition.controls.size());
-  for (const ControlDefinition& control : definition.controls) {
-    QWidget* parent = window_.get();
-    if (control.container) {
-      if (control.container->index >= widgets_.size()) {
-        throw std::logic_error("a control's container must come before it");
-      }
-      parent = widgets_[control.container->index];
-    }
-    widgets_.push_back(CreateControl(control, parent));
+  widgets_.assign(definition.controls.size(), nullptr);
+  for (ControlId id : CreationOrder(definition)) {
+    const ControlDefinition& control = definition.controls[id.index];
+    QWidget* parent = control.container ? widgets_[control.container->index] : window_.get();
+    widgets_[id.index] = CreateControl(control, parent);
   }
 
+  // In a checked definition only labels name entries.
   for (std::size_t i = 0; i < definition.controls.size(); ++i) {
     const ControlDefinition& control = definition.controls[i];
     if (!control.names_entry) continue;
-    auto* label = qobject_cast<QLabel*>(widgets_[i]);
-    if (label == nullptr) throw std::logic_error("only a label names an entry");
-    label->setBuddy(widgets_.at(control.names_entry->index));
+    static_cast<QLabel*>(widgets_[i])->setBuddy(widgets_[control.names_entry->index]);
   }
 
   std::vector<std::vector<LineDefinition>> lines_by_container(widgets_.size());
   for (const LineDefinition& line : definition.lines) {
-    lines_by_container.at(line.container.index).push_back(line);
+    lines_by_container[line.container.index].push_back(line);
   }
   for (std::size_t i = 0; i < widgets_.size(); ++i) {
     if (!lines_by_container[i].empty()) new LinesWidget(std::move(lines_by_container[i]), widgets_[i]);
@@ -192,23 +182,17 @@ QWidget* QtForm::CreateControl(const ControlDefinition& control, QWidget* parent
 }
 
 void QtForm::SetTabOrder() {
-  std::vector<std::size_t> order;
-  for (std::size_t i = 0; i < definition_.controls.size(); ++i) {
-    if (TakesFocus(definition_.controls[i].kind)) order.push_back(i);
-  }
-  std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
-    return definition_.controls[a].tab_index < definition_.controls[b].tab_index;
-  });
+  const std::vector<ControlId> order = FocusOrder(definition_);
   for (std::size_t i = 1; i < order.size(); ++i) {
-    QWidget::setTabOrder(widgets_[order[i - 1]], widgets_[order[i]]);
+    QWidget::setTabOrder(widget(order[i - 1]), widget(order[i]));
   }
-  if (!order.empty()) widgets_[order.front()]->setFocus();
+  if (!order.empty()) widget(order.front())->setFocus();
 }
 
 void QtForm::ConnectClicks() {
+  // In a checked definition every click handler is bound to a button.
   for (const ClickHandler& click : events_.clicks) {
-    auto* button = qobject_cast<QPushButton*>(widget(click.control));
-    if (button == nullptr) throw std::logic_error("a click handler for a control that is no button");
+    auto* button = static_cast<QPushButton*>(widget(click.control));
     const EventHandler* handler = &click.handler;
     QObject::connect(button, &QPushButton::clicked, window_.get(), [this, handler] { Raise(*handler); });
   }
@@ -219,10 +203,7 @@ void QtForm::Raise(const EventHandler& handler) {
 }
 
 void QtForm::Start() {
-  if (!loaded_) {
-    loaded_ = true;
-    Raise(events_.load);
-  }
+  load_.Raise([this] { Raise(events_.load); });
   window_->show();
   window_->activateWindow();
 }
@@ -238,8 +219,8 @@ std::string QtForm::Text(ControlId control) const {
 }
 
 void QtForm::AddItem(ControlId control, std::string_view item) {
-  auto* combo = qobject_cast<QComboBox*>(widget(control));
-  if (combo == nullptr) throw std::logic_error("AddItem on a control that is no combo box");
+  RequireKind(definition_, control, ControlKind::ComboBox, "AddItem");
+  auto* combo = static_cast<QComboBox*>(widget(control));
   // QComboBox selects the first item added to an empty list and shows it in
   // the edit field; the list only grows here.
   const int selected = combo->currentIndex();
@@ -250,9 +231,8 @@ void QtForm::AddItem(ControlId control, std::string_view item) {
 }
 
 void QtForm::SetCaption(ControlId control, std::string_view caption) {
-  auto* label = qobject_cast<QLabel*>(widget(control));
-  if (label == nullptr) throw std::logic_error("SetCaption on a control that is no label");
-  label->setText(ToQString(caption));
+  RequireKind(definition_, control, ControlKind::Label, "SetCaption");
+  static_cast<QLabel*>(widget(control))->setText(ToQString(caption));
 }
 
 void QtForm::SetDescription(ControlId control, std::string_view description) {

@@ -20,13 +20,15 @@
 
 #include "runtime/form.h"
 #include "runtime/form_definition.h"
+#include "runtime/form_rules.h"
 
 namespace runtime::qt {
 
 class QtForm final : public Form {
  public:
   // Without a reporter, an uncaught error is shown in a modal message box
-  // over the window.
+  // over the window. Throws std::logic_error for a definition or events
+  // that CheckDefinition refuses.
   QtForm(const FormDefinition& definition, FormEvents events, ErrorReporter report = {});
   ~QtForm() override;
   QtForm(const QtForm&) = delete;
@@ -59,7 +61,7 @@ class QtForm final : public Form {
   std::unique_ptr<QWidget> window_;
   std::vector<QWidget*> widgets_;  // owned by window_, by control index
   std::string decimal_separator_;
-  bool loaded_ = false;
+  LoadOnce load_;
 };
 
 }  // namespace runtime::qt

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-namespace runtime::qt {
+#include "runtime/form_rules.h"
 
-double TwipsToPixels(int twips) { return twips / kTwipsPerPixel; }
+namespace runtime::qt {
 
 QRect TwipsToRect(const TwipsRect& rect) {
   const auto whole = [](int twips) { return static_cast<int>(std::lround(TwipsToPixels(twips))); };

@@ -1,8 +1,9 @@
 #pragma once
 
 // Twips to Qt's device-independent pixels. Qt's pixel is 1/96 inch on every
-// screen and Qt scales it to the screen's DPI itself, so 15 twips make one
-// pixel whatever the scale. This is the backend's only conversion of twips.
+// screen and Qt scales it to the screen's DPI itself, so twips become pixels
+// at the runtime's reference DPI whatever the scale. These are the backend's
+// only conversions of twips.
 
 #include <QPointF>
 #include <QRect>
@@ -11,9 +12,6 @@
 
 namespace runtime::qt {
 
-inline constexpr double kTwipsPerPixel = 15.0;
-
-double TwipsToPixels(int twips);
 QRect TwipsToRect(const TwipsRect& rect);
 QPointF TwipsToPoint(int x, int y);
 

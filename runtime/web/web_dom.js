@@ -1,25 +1,25 @@
 // The page's half of the browser backend: it makes the elements the C++
 // side describes, keeps the two lists in the WAI-ARIA editable combobox
 // pattern, shows uncaught errors in an alert dialog, and hands button
-// presses back to the form. Sizes arrive in CSS pixels.
+// presses back to the form. The form and each control arrive as one JSON
+// object with named fields, kinds and alignments by name; sizes in CSS
+// pixels.
 
 mergeInto(LibraryManager.library, {
   $WebDom: {
     controls: [],
     root: null,
-    // In the order of ControlKind.
-    kinds: ['TextBox', 'ComboBox', 'Label', 'Frame', 'CommandButton'],
-    fontCss: function(face, points, bold) {
+    fontCss: function(font) {
       // The classic face where the system has it; metric-alike faces after.
-      var faces = '"' + face + '", "Microsoft Sans Serif", FreeSans, Arimo, "Liberation Sans", ' +
+      var faces = '"' + font.face + '", "Microsoft Sans Serif", FreeSans, Arimo, "Liberation Sans", ' +
                   'Arial, sans-serif';
-      return (bold ? 'bold ' : '') + points + 'pt ' + faces;
+      return (font.bold ? 'bold ' : '') + font.points + 'pt ' + faces;
     },
-    place: function(element, left, top, width, height) {
-      element.style.left = left + 'px';
-      element.style.top = top + 'px';
-      element.style.width = width + 'px';
-      element.style.height = height + 'px';
+    place: function(element, box) {
+      element.style.left = box.left + 'px';
+      element.style.top = box.top + 'px';
+      element.style.width = box.width + 'px';
+      element.style.height = box.height + 'px';
     },
     combo: function(name, caption) {
       var box = document.createElement('div');
@@ -155,32 +155,32 @@ mergeInto(LibraryManager.library, {
   },
 
   web_create_form__deps: ['$WebDom'],
-  web_create_form: function(name, caption, width, height, face, points, bold, icon) {
-    document.title = UTF8ToString(caption);
+  web_create_form: function(json) {
+    var form = JSON.parse(UTF8ToString(json));
+    document.title = form.caption;
     var link = document.createElement('link');
     link.rel = 'icon';
     link.type = 'image/png';
-    link.href = 'data:image/png;base64,' + UTF8ToString(icon);
+    link.href = 'data:image/png;base64,' + form.iconPngBase64;
     document.head.appendChild(link);
     var root = document.createElement('main');
-    root.id = UTF8ToString(name);
+    root.id = form.name;
     root.className = 'form';
-    root.setAttribute('aria-label', UTF8ToString(caption));
-    root.style.width = width + 'px';
-    root.style.height = height + 'px';
-    root.style.font = WebDom.fontCss(UTF8ToString(face), points, bold);
+    root.setAttribute('aria-label', form.caption);
+    root.style.width = form.width + 'px';
+    root.style.height = form.height + 'px';
+    root.style.font = WebDom.fontCss(form.font);
     root.hidden = true;
     document.body.appendChild(root);
     WebDom.root = root;
   },
 
   web_create_control__deps: ['$WebDom'],
-  web_create_control: function(index, kind, name, caption, container, left, top, width, height,
-                               face, points, bold, border, alignment, back, tip, namesEntry) {
-    name = UTF8ToString(name);
-    caption = UTF8ToString(caption);
-    var element, control = {kind: WebDom.kinds[kind], name: name};
-    switch (control.kind) {
+  web_create_control: function(json) {
+    var c = JSON.parse(UTF8ToString(json));
+    var name = c.name, caption = c.caption;
+    var element, control = {kind: c.kind, name: name};
+    switch (c.kind) {
       case 'TextBox':
         element = document.createElement('input');
         element.type = 'text';
@@ -200,9 +200,8 @@ mergeInto(LibraryManager.library, {
         control.combo = combo.state;
         break;
       case 'Label':
-        var entry = UTF8ToString(namesEntry);
-        element = document.createElement(entry ? 'label' : 'div');
-        if (entry) element.htmlFor = entry;
+        element = document.createElement(c.namesEntry ? 'label' : 'div');
+        if (c.namesEntry) element.htmlFor = c.namesEntry;
         element.id = name;
         element.className = 'label';
         element.textContent = caption;
@@ -227,21 +226,20 @@ mergeInto(LibraryManager.library, {
         element.type = 'button';
         element.id = name;
         element.textContent = caption;
-        element.addEventListener('click', function() { _dremolan_click(index); });
+        element.addEventListener('click', function() { _dremolan_click(c.index); });
         break;
     }
-    WebDom.place(element, left, top, width, height);
-    element.style.font = WebDom.fontCss(UTF8ToString(face), points, bold);
-    if (control.kind === 'Label') element.style.textAlign = ['left', 'right', 'center'][alignment];
-    if (border) element.classList.add('boxed');
-    back = UTF8ToString(back);
-    if (back) element.style.backgroundColor = back;
-    tip = UTF8ToString(tip);
-    if (tip) element.title = tip;
-    var parent = container >= 0 ? WebDom.controls[container].element : WebDom.root;
+    WebDom.place(element, c);
+    element.style.font = WebDom.fontCss(c.font);
+    // Left, Right and Center are CSS's words too.
+    if (c.kind === 'Label') element.style.textAlign = c.alignment.toLowerCase();
+    if (c.border === 'FixedSingle') element.classList.add('boxed');
+    if (c.backColor) element.style.backgroundColor = c.backColor;
+    if (c.toolTip) element.title = c.toolTip;
+    var parent = c.container === undefined ? WebDom.root : WebDom.controls[c.container].element;
     parent.appendChild(element);
     control.element = element;
-    WebDom.controls[index] = control;
+    WebDom.controls[c.index] = control;
   },
 
   web_add_line__deps: ['$WebDom'],

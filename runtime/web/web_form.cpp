@@ -1,24 +1,20 @@
 #include "runtime/web/web_form.h"
 
-#include <algorithm>
 #include <cstdlib>
-#include <memory>
-#include <numeric>
-#include <stdexcept>
 #include <utility>
-#include <vector>
+
+#include "runtime/web/web_json.h"
 
 namespace {
 
+using runtime::web::JsonObject;
+
 // The page's side, in web_dom.js. Texts pass as UTF-8; a text coming back
-// is allocated by the page and freed here.
+// is allocated by the page and freed here. The form and each control pass
+// as one JSON object, its enums by name.
 extern "C" {
-void web_create_form(const char* name, const char* caption, double width, double height,
-                     const char* font_face, double font_points, int font_bold, const char* icon_png_base64);
-void web_create_control(int index, int kind, const char* name, const char* caption, int container,
-                        double left, double top, double width, double height, const char* font_face,
-                        double font_points, int font_bold, int border, int alignment,
-                        const char* back_color, const char* tool_tip, const char* names_entry);
+void web_create_form(const char* form_json);
+void web_create_control(const char* control_json);
 void web_add_line(int container, double x1, double y1, double x2, double y2);
 char* web_text(int index);
 void web_add_item(int index, const char* item);
@@ -29,10 +25,6 @@ char* web_decimal_separator();
 void web_show_error(const char* title, const char* message);
 void web_show(int first_focus);
 }
-
-constexpr double kTwipsPerPixel = 15.0;
-
-double Px(int twips) { return twips / kTwipsPerPixel; }
 
 std::string TakeText(char* text) {
   std::string copy = text != nullptr ? text : "";
@@ -69,68 +61,102 @@ std::string CssColor(runtime::Rgb color) {
 
 int Index(runtime::ControlId control) { return static_cast<int>(control.index); }
 
+std::string_view Name(runtime::ControlKind kind) {
+  switch (kind) {
+    case runtime::ControlKind::TextBox:
+      return "TextBox";
+    case runtime::ControlKind::ComboBox:
+      return "ComboBox";
+    case runtime::ControlKind::Label:
+      return "Label";
+    case runtime::ControlKind::Frame:
+      return "Frame";
+    case runtime::ControlKind::CommandButton:
+      return "CommandButton";
+  }
+  return "";
+}
+
+std::string_view Name(runtime::Alignment alignment) {
+  switch (alignment) {
+    case runtime::Alignment::Left:
+      return "Left";
+    case runtime::Alignment::Right:
+      return "Right";
+    case runtime::Alignment::Center:
+      return "Center";
+  }
+  return "";
+}
+
+std::string_view Name(runtime::Border border) {
+  return border == runtime::Border::FixedSingle ? "FixedSingle" : "None";
+}
+
+JsonObject FontJson(const runtime::FontDefinition& font) {
+  JsonObject json;
+  json.Text("face", font.face).Number("points", font.points).Flag("bold", font.bold);
+  return json;
+}
+
+// Lengths in CSS pixels, which are 1/96 inch.
+double Px(int twips) { return runtime::TwipsToPixels(twips); }
+
+std::string FormJson(const runtime::FormDefinition& form) {
+  JsonObject json;
+  json.Text("name", form.name)
+      .Text("caption", form.caption)
+      .Number("width", Px(form.client_width))
+      .Number("height", Px(form.client_height))
+      .Object("font", FontJson(form.font))
+      .Text("iconPngBase64", Base64(form.icon_png));
+  return json.Json();
+}
+
+std::string ControlJson(const runtime::FormDefinition& form, runtime::ControlId id) {
+  const runtime::ControlDefinition& c = form.controls[id.index];
+  JsonObject json;
+  json.Number("index", Index(id)).Text("kind", Name(c.kind)).Text("name", c.name).Text("caption", c.caption);
+  if (c.container) json.Number("container", Index(*c.container));
+  json.Number("left", Px(c.rect.left))
+      .Number("top", Px(c.rect.top))
+      .Number("width", Px(c.rect.width))
+      .Number("height", Px(c.rect.height))
+      .Object("font", FontJson(c.font ? *c.font : form.font))
+      .Text("border", Name(c.border))
+      .Text("alignment", Name(c.alignment))
+      .Text("toolTip", c.tool_tip);
+  if (c.back_color) json.Text("backColor", CssColor(*c.back_color));
+  if (c.names_entry) json.Text("namesEntry", form.controls[c.names_entry->index].name);
+  return json.Json();
+}
+
 }  // namespace
 
 namespace runtime::web {
 
-WebForm::WebForm(const FormDefinition& definition, FormEvents events)
-    : definition_(definition), events_(std::move(events)) {
-  decimal_separator_ = TakeText(web_decimal_separator());
-  const std::string name(definition.name);
-  const std::string caption(definition.caption);
-  const std::string face(definition.font.face);
-  web_create_form(name.c_str(), caption.c_str(), Px(definition.client_width), Px(definition.client_height),
-                  face.c_str(), definition.font.points, definition.font.bold, Base64(definition.icon_png).c_str());
-
-  // Elements go into the page in tab order, which the browser's Tab follows.
-  std::vector<std::size_t> order(definition.controls.size());
-  std::iota(order.begin(), order.end(), std::size_t{0});
-  std::stable_sort(order.begin(), order.end(), [&definition](std::size_t a, std::size_t b) {
-    // A container before what it holds.
-    const auto depth = [&definition](std::size_t i) { return definition.controls[i].container ? 1 : 0; };
-    if (depth(a) != depth(b)) return depth(a) < depth(b);
-    return definition.controls[a].tab_index < definition.controls[b].tab_index;
-  });
-  for (std::size_t index : order) {
-    const ControlDefinition& c = definition.controls[index];
-    const FontDefinition& font = c.font ? *c.font : definition.font;
-    const std::string control_name(c.name);
-    const std::string control_caption(c.caption);
-    const std::string control_face(font.face);
-    const std::string back = c.back_color ? CssColor(*c.back_color) : "";
-    const std::string tool_tip(c.tool_tip);
-    const std::string names_entry =
-        c.names_entry ? std::string(definition.controls.at(c.names_entry->index).name) : "";
-    web_create_control(static_cast<int>(index), static_cast<int>(c.kind), control_name.c_str(),
-                       control_caption.c_str(), c.container ? Index(*c.container) : -1, Px(c.rect.left),
-                       Px(c.rect.top), Px(c.rect.width), Px(c.rect.height), control_face.c_str(),
-                       font.points, font.bold, c.border == Border::FixedSingle,
-                       static_cast<int>(c.alignment), back.c_str(), tool_tip.c_str(), names_entry.c_str());
+WebForm::WebForm(const FormDefinition& definition, FormEvents events, ErrorReporter report)
+    : definition_(definition), events_(std::move(events)), report_(std::move(report)) {
+  CheckDefinition(definition, events_);
+  if (!report_) {
+    report_ = [title = std::string(definition.caption)](const UncaughtError& error) {
+      web_show_error(title.c_str(), error.message.c_str());
+    };
   }
+  decimal_separator_ = TakeText(web_decimal_separator());
+  web_create_form(FormJson(definition).c_str());
+  // Containers first, then by tab index: elements go into the page in tab
+  // order, which the browser's Tab follows.
+  for (ControlId id : CreationOrder(definition)) web_create_control(ControlJson(definition, id).c_str());
   for (const LineDefinition& line : definition.lines) {
     web_add_line(Index(line.container), Px(line.x1), Px(line.y1), Px(line.x2), Px(line.y2));
-  }
-  for (const ClickHandler& click : events_.clicks) {
-    if (definition.controls.at(click.control.index).kind != ControlKind::CommandButton) {
-      throw std::logic_error("a click handler for a control that is no button");
-    }
   }
 }
 
 void WebForm::Start() {
-  Raise(events_.load);
-  int first = -1;
-  int first_tab = 0;
-  for (std::size_t i = 0; i < definition_.controls.size(); ++i) {
-    const ControlDefinition& c = definition_.controls[i];
-    const bool focusable = c.kind == ControlKind::TextBox || c.kind == ControlKind::ComboBox ||
-                           c.kind == ControlKind::CommandButton;
-    if (focusable && (first < 0 || c.tab_index < first_tab)) {
-      first = static_cast<int>(i);
-      first_tab = c.tab_index;
-    }
-  }
-  web_show(first);
+  load_.Raise([this] { Raise(events_.load); });
+  const std::optional<ControlId> first = FirstFocus(definition_);
+  web_show(first ? Index(*first) : -1);
 }
 
 void WebForm::Clicked(std::size_t index) {
@@ -140,21 +166,18 @@ void WebForm::Clicked(std::size_t index) {
 }
 
 void WebForm::Raise(const EventHandler& handler) {
-  RaiseEvent(handler, *this, definition_.error_messages, [this](const UncaughtError& error) {
-    web_show_error(std::string(definition_.caption).c_str(), error.message.c_str());
-  });
+  RaiseEvent(handler, *this, definition_.error_messages, report_);
 }
 
 std::string WebForm::Text(ControlId control) const { return TakeText(web_text(Index(control))); }
 
 void WebForm::AddItem(ControlId control, std::string_view item) {
-  if (definition_.controls.at(control.index).kind != ControlKind::ComboBox) {
-    throw std::logic_error("AddItem on a control that is no combo box");
-  }
+  RequireKind(definition_, control, ControlKind::ComboBox, "AddItem");
   web_add_item(Index(control), std::string(item).c_str());
 }
 
 void WebForm::SetCaption(ControlId control, std::string_view caption) {
+  RequireKind(definition_, control, ControlKind::Label, "SetCaption");
   web_set_caption(Index(control), std::string(caption).c_str());
 }
 

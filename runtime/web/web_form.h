@@ -2,32 +2,37 @@
 
 // The browser backend of the form runtime, compiled to WebAssembly. It
 // implements:
-//   - building the page from a FormDefinition, through web_dom.js: text
-//     boxes as <input>, combo boxes as editable WAI-ARIA comboboxes with a
-//     listbox, labels as <label for> or <div>, frames with their title and
+//   - building the page from a FormDefinition, through web_dom.js, which
+//     gets the form and each control as one JSON object with named fields:
+//     text boxes as <input>, combo boxes as editable WAI-ARIA comboboxes with
+//     a listbox, labels as <label for> or <div>, frames with their title and
 //     their lines as SVG, command buttons as <button>, all placed from twips
-//     at 15 twips to a CSS pixel;
+//     in CSS pixels (1/96 inch);
 //   - raising Load once before the page is shown, and Click of each button
 //     by mouse and keyboard;
 //   - the Form operations, the decimal separator of the browser's language,
-//     and errors that leave a handler shown in an in-page alert dialog while
-//     the page goes on.
+//     and handing any error that leaves a handler to the error reporter,
+//     after which the page goes on.
 
 #include <string>
 
 #include "runtime/form.h"
 #include "runtime/form_definition.h"
+#include "runtime/form_rules.h"
 
 namespace runtime::web {
 
 class WebForm final : public Form {
  public:
-  WebForm(const FormDefinition& definition, FormEvents events);
+  // Without a reporter, an uncaught error is shown in an in-page alert
+  // dialog. Throws std::logic_error for a definition or events that
+  // CheckDefinition refuses.
+  WebForm(const FormDefinition& definition, FormEvents events, ErrorReporter report = {});
   WebForm(const WebForm&) = delete;
   WebForm& operator=(const WebForm&) = delete;
 
-  // Raises Load, then shows the page with the focus on the first control in
-  // tab order.
+  // Raises Load the first time, then shows the page with the focus on the
+  // first control in tab order.
   void Start();
   // A press of the button at this control index, from the page.
   void Clicked(std::size_t index);
@@ -44,7 +49,9 @@ class WebForm final : public Form {
 
   const FormDefinition& definition_;
   FormEvents events_;
+  ErrorReporter report_;
   std::string decimal_separator_;
+  LoadOnce load_;
 };
 
 }  // namespace runtime::web

@@ -5,14 +5,14 @@
 #include <QTimer>
 
 #include "request_cases.h"
-#include "window_fixture.h"
+#include "qt_window_fixture.h"
 
 namespace window_test {
 namespace {
 
 using window::Control;
 
-using BehaviourTest = WindowTest;
+using BehaviourTest = QtWindowTest;
 
 TEST_F(BehaviourTest, TypicalRequestByKeyboardShowsDarkRedResult) {
   QTest::keyClicks(QApplication::focusWidget(), "10");
@@ -53,7 +53,7 @@ TEST_F(BehaviourTest, TypicalRequestByKeyboardShowsDarkRedResult) {
   EXPECT_EQ(ResultColor(), kDarkCyan);
 }
 
-class RequestTest : public WindowTest, public testing::WithParamInterface<RequestCase> {};
+class RequestTest : public QtWindowTest, public testing::WithParamInterface<RequestCase> {};
 
 TEST_P(RequestTest, ShowsTheGradedLoss) {
   const RequestCase& c = GetParam();

@@ -6,7 +6,7 @@
 #include <QRegularExpression>
 #include <string>
 
-#include "window_fixture.h"
+#include "qt_window_fixture.h"
 
 namespace window_test {
 namespace {
@@ -20,7 +20,7 @@ struct HostileText {
 
 void PrintTo(const HostileText& t, std::ostream* os) { *os << t.name; }
 
-class HostileInputTest : public WindowTest, public testing::WithParamInterface<HostileText> {
+class HostileInputTest : public QtWindowTest, public testing::WithParamInterface<HostileText> {
  protected:
   QLineEdit* EditField(Control entry) {
     if (QComboBox* combo = Combo(entry)) return combo->lineEdit();
@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Ten thousand presses of the button through the window. Under the
 // sanitizer build LeakSanitizer checks at exit that none of it leaked.
-TEST_F(WindowTest, TenThousandCalculationsThroughTheWindow) {
+TEST_F(QtWindowTest, TenThousandCalculationsThroughTheWindow) {
   TypeRequest("10", "100", "53", "7");
   for (int i = 0; i < 10000; ++i) {
     Edit(Control::Text1)->setText(QString::number(i % 20));

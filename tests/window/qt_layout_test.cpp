@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "window_fixture.h"
+#include "qt_window_fixture.h"
 
 namespace window_test {
 namespace {
@@ -30,7 +30,7 @@ QString Caption(QWidget* widget) {
   return {};
 }
 
-using LayoutTest = WindowTest;
+using LayoutTest = QtWindowTest;
 
 TEST_F(LayoutTest, ClientAreaIsSixThousandFourHundredFiveByTwoThousandFiveHundredFiveTwips) {
   EXPECT_EQ(form_->window()->size(), QSize(427, 167));

@@ -11,7 +11,7 @@
 
 #include "request_cases.h"
 #include "runtime/qt/qt_widgets.h"
-#include "window_fixture.h"
+#include "qt_window_fixture.h"
 
 namespace window_test {
 namespace {
@@ -85,7 +85,7 @@ struct Pixels {
   }
 };
 
-class ResultBoxTest : public WindowTest {
+class ResultBoxTest : public QtWindowTest {
  protected:
   Pixels Grab() const {
     QCoreApplication::processEvents();

@@ -3,14 +3,14 @@
 
 #include <cstdlib>
 
-#include "window_fixture.h"
+#include "qt_window_fixture.h"
 
 namespace window_test {
 namespace {
 
 using window::Control;
 
-using DecimalSeparatorTest = WindowTest;
+using DecimalSeparatorTest = QtWindowTest;
 
 TEST_F(DecimalSeparatorTest, ResultUsesTheLocaleSeparatorAndEntriesThePeriod) {
   const char* expected = std::getenv("EXPECTED_DECIMAL_SEPARATOR");

@@ -241,18 +241,41 @@ class PageTest(unittest.TestCase):
         self.el("Command1").click()
         self.assertEqual(self.result(), [self.expected_text("0.054"), "rgb(0, 128, 128)"])
 
-    def test_a_result_too_wide_for_its_box_is_elided_and_whole_in_its_texts(self):
-        self.type_into("Text1", "100000")
+    def calculate(self, flow):
+        self.type_into("Text1", flow)
         self.type_into("Text2", "100")
         self.type_into("Combo1", "53")
         self.type_into("Combo2", "7")
         self.el("Command1").click()
+
+    def test_a_result_too_wide_for_its_box_is_elided_and_whole_in_its_texts(self):
+        self.calculate("100000")
         text = self.result()[0]
         self.assertGreater(len(text), 8)
         box = self.js("var e = document.getElementById('Label10'); var s = getComputedStyle(e);"
                       "return [e.scrollWidth > e.clientWidth, s.textOverflow, s.overflowX, e.title];")
         self.assertEqual(box[:3], [True, "ellipsis", "hidden"])
         self.assertIn(text, box[3])
+
+    def test_result_border_takes_the_frame_colour_of_either_scheme(self):
+        self.calculate("10")
+        frames = {}
+        try:
+            for scheme in ("light", "dark"):
+                self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {
+                    "features": [{"name": "prefers-color-scheme", "value": scheme}]})
+                frame, border, background, color = self.js(
+                    "var probe = document.createElement('div'); probe.style.color = 'WindowFrame';"
+                    "document.querySelector('main').appendChild(probe);"
+                    "var frame = getComputedStyle(probe).color; probe.remove();"
+                    "var s = getComputedStyle(document.getElementById('Label10'));"
+                    "return [frame, s.borderTopColor, s.backgroundColor, s.color];")
+                frames[scheme] = frame
+                self.assertEqual(border, frame, scheme)
+                self.assertEqual([background, color], ["rgb(255, 255, 255)", "rgb(128, 0, 0)"], scheme)
+        finally:
+            self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
+        self.assertNotEqual(frames["light"], frames["dark"], "the dark scheme took no effect")
 
 
 class TurkishPageTest(PageTest):

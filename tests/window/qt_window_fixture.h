@@ -25,7 +25,7 @@ inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.
 
 namespace window_test {
 
-class WindowTest : public testing::Test {
+class QtWindowTest : public testing::Test {
  protected:
   void SetUp() override {
     form_ = std::make_unique<runtime::qt::QtForm>(

@@ -1,0 +1,41 @@
+// A page without a browser, for the web form's tests under Node: it keeps
+// what the form hands over, as the page would get it, and answers Text with
+// what a test typed.
+
+mergeInto(LibraryManager.library, {
+  $FakePage: {form: null, controls: {}, created: [], texts: {}, captions: {}, errors: [], shown: []},
+
+  web_create_form__deps: ['$FakePage'],
+  web_create_form: function(json) { FakePage.form = JSON.parse(UTF8ToString(json)); },
+  web_create_control__deps: ['$FakePage'],
+  web_create_control: function(json) {
+    var control = JSON.parse(UTF8ToString(json));
+    FakePage.controls[control.index] = control;
+    FakePage.created.push(control.name);
+  },
+  web_add_line: function() {},
+  web_text__deps: ['$FakePage', '$stringToNewUTF8'],
+  web_text: function(index) { return stringToNewUTF8(FakePage.texts[index] || ''); },
+  web_add_item: function() {},
+  web_set_caption__deps: ['$FakePage'],
+  web_set_caption: function(index, caption) { FakePage.captions[index] = UTF8ToString(caption); },
+  web_set_fore_color: function() {},
+  web_set_description: function() {},
+  web_decimal_separator__deps: ['$stringToNewUTF8'],
+  web_decimal_separator: function() { return stringToNewUTF8('.'); },
+  web_show_error__deps: ['$FakePage'],
+  web_show_error: function(title, message) {
+    FakePage.errors.push(UTF8ToString(title) + ': ' + UTF8ToString(message));
+  },
+  web_show__deps: ['$FakePage'],
+  web_show: function(first) { FakePage.shown.push(first); },
+
+  // What the tests ask of the page; every answer is a JSON text.
+  fake_page_type__deps: ['$FakePage'],
+  fake_page_type: function(index, text) { FakePage.texts[index] = UTF8ToString(text); },
+  fake_page_query__deps: ['$FakePage', '$stringToNewUTF8'],
+  fake_page_query: function(expression) {
+    var answer = new Function('page', 'return ' + UTF8ToString(expression));
+    return stringToNewUTF8(JSON.stringify(answer(FakePage)));
+  },
+});

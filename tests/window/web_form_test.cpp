@@ -1,0 +1,142 @@
+// The web form against a page without a browser (web_fake_page.js): what
+// reaches the page for each control, where an uncaught error goes, and that
+// Load is raised once. The real page is tested in Chromium (web_page_test.py).
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "calc/pressure_loss.h"
+#include "runtime/web/web_form.h"
+#include "window/form1.h"
+#include "window/form1_definition.h"
+
+extern "C" {
+void fake_page_type(int index, const char* text);
+char* fake_page_query(const char* expression);
+}
+
+namespace {
+
+using runtime::ControlId;
+using runtime::ControlKind;
+using window::Control;
+using window::Id;
+
+// The JSON text of a JavaScript expression over the page's record.
+std::string Page(const std::string& expression) {
+  char* answer = fake_page_query(expression.c_str());
+  std::string text = answer;
+  std::free(answer);
+  return text;
+}
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+void Type(Control control, const char* text) { fake_page_type(static_cast<int>(Id(control).index), text); }
+
+void TypeRequest(const char* flow) {
+  Type(Control::Text1, flow);
+  Type(Control::Text2, "100");
+  Type(Control::Combo1, "53");
+  Type(Control::Combo2, "7");
+}
+
+std::size_t Index(Control control) { return Id(control).index; }
+
+TEST(WebForm, AnUncaughtErrorGoesToTheReporterAndThePageGoesOn) {
+  calc::CalculationState state;
+  std::vector<runtime::UncaughtError> errors;
+  runtime::web::WebForm form(window::Form1Definition(), window::Form1Events(state),
+                             [&errors](const runtime::UncaughtError& error) { errors.push_back(error); });
+  form.Start();
+  const std::string shown_before = Page("page.errors.length");
+  TypeRequest("-5");
+  form.Clicked(Index(Control::Command1));
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].code, runtime::ErrorCode::InvalidArgument);
+  EXPECT_EQ(errors[0].message, window::Form1Definition().error_messages.invalid_argument);
+  EXPECT_EQ(Page("page.errors.length"), shown_before) << "the reporter, not the page's dialog";
+  TypeRequest("10");
+  form.Clicked(Index(Control::Command1));
+  EXPECT_EQ(errors.size(), 1u);
+  EXPECT_EQ(Page("page.captions[" + std::to_string(Index(Control::Label10)) + "]"), "\"0.199\"");
+}
+
+TEST(WebForm, WithoutAReporterTheErrorIsShownInThePage) {
+  calc::CalculationState state;
+  runtime::web::WebForm form(window::Form1Definition(), window::Form1Events(state));
+  form.Start();
+  TypeRequest("-5");
+  form.Clicked(Index(Control::Command1));
+  // The dialog's title is the window's caption; the message's first line.
+  const std::string_view message = window::Form1Definition().error_messages.invalid_argument;
+  EXPECT_EQ(Page("page.errors[page.errors.length - 1].split('\\n')[0]"),
+            Quoted("Dremolan: " + std::string(message.substr(0, message.find('\n')))));
+}
+
+TEST(WebForm, LoadIsRaisedOnceHoweverOftenThePageStarts) {
+  int loads = 0;
+  runtime::FormEvents events;
+  events.load = [&loads](runtime::Form&) { ++loads; };
+  runtime::web::WebForm form(window::Form1Definition(), events, [](const runtime::UncaughtError&) {});
+  form.Start();
+  form.Start();
+  EXPECT_EQ(loads, 1);
+  // Each show puts the focus on the flow entry.
+  EXPECT_EQ(Page("page.shown.slice(-2)"), "[0,0]");
+}
+
+// Frames two deep, a caption that JSON must escape, and a length that is no
+// whole number of pixels.
+runtime::FormDefinition Nested() {
+  runtime::FormDefinition form;
+  form.name = "Nested";
+  form.controls.resize(4);
+  form.controls[0].name = "Outer";
+  form.controls[0].kind = ControlKind::Frame;
+  form.controls[0].tab_index = 3;
+  form.controls[1].name = "Inner";
+  form.controls[1].kind = ControlKind::Frame;
+  form.controls[1].tab_index = 2;
+  form.controls[1].container = ControlId{0};
+  form.controls[2].name = "Deep";
+  form.controls[2].container = ControlId{1};
+  form.controls[3].name = "Entry";
+  form.controls[3].kind = ControlKind::TextBox;
+  form.controls[3].tab_index = 1;
+  form.controls[2].caption = "1/2\" \\ \tΔP\n";
+  form.controls[2].rect = {1, 16, 1440, 15};
+  form.controls[2].alignment = runtime::Alignment::Right;
+  form.controls[2].border = runtime::Border::FixedSingle;
+  form.controls[2].back_color = runtime::Rgb{255, 255, 255};
+  return form;
+}
+
+TEST(WebForm, NestedContainersComeBeforeWhatTheyHoldAtAnyDepth) {
+  const runtime::FormDefinition definition = Nested();
+  runtime::web::WebForm form(definition, {}, [](const runtime::UncaughtError&) {});
+  EXPECT_EQ(Page("page.created.slice(-4)"), R"(["Entry","Outer","Inner","Deep"])");
+  EXPECT_EQ(Page("page.controls[2].container"), "1");
+  EXPECT_EQ(Page("page.controls[1].container"), "0");
+  EXPECT_EQ(Page("page.controls[0].container === undefined"), "true") << "on the form itself";
+}
+
+TEST(WebForm, EachControlReachesThePageAsOneObjectWithNamedFields) {
+  const runtime::FormDefinition definition = Nested();
+  runtime::web::WebForm form(definition, {}, [](const runtime::UncaughtError&) {});
+  EXPECT_EQ(Page("page.controls[2].caption"), Page(R"("1/2\" \\ \tΔP\n")"));
+  EXPECT_EQ(Page("[page.controls[2].kind, page.controls[3].kind, page.controls[0].kind]"),
+            R"(["Label","TextBox","Frame"])");
+  EXPECT_EQ(Page("[page.controls[2].alignment, page.controls[2].border, page.controls[3].border]"),
+            R"(["Right","FixedSingle","None"])");
+  EXPECT_EQ(Page("page.controls[2].backColor"), "\"rgb(255, 255, 255)\"");
+  // Lengths arrive in CSS pixels, as exact as the page's own division.
+  EXPECT_EQ(Page("[page.controls[2].left === 1 / 15, page.controls[2].top === 16 / 15]"), "[true,true]");
+  EXPECT_EQ(Page("[page.controls[2].width, page.controls[2].height]"), "[96,1]");
+  EXPECT_EQ(Page("page.controls[2].font.face"), Page("page.form.font.face"));
+}
+
+}  // namespace
