@@ -6,12 +6,15 @@
 // loads the DLL the step needs for it: without options it imports only
 // kernel32, user32 and gdi32.
 //
-//   bare_win32 [--common-controls] [--com] [--accessibility]
+//   bare_win32 [--common-controls] [--com] [--accessibility] [--font]
 //
 //   --common-controls  InitCommonControlsEx with the program's classes
 //   --com              CoInitializeEx, a single-threaded apartment
 //   --accessibility    the accessibility services' object (oleacc), made
 //                      as the program makes it for its first description
+//   --font             the text drawn in the program's face, the Turkish
+//                      "MS Sans Serif" of 8 points, not the system's font
+//                      (Wine sets up its fonts at a process's first face)
 
 #include <windows.h>
 #include <commctrl.h>
@@ -19,12 +22,15 @@
 #include <oleacc.h>
 
 #include <cstring>
+#include <cwchar>
 
 namespace {
 
 // The calculator's client area, 6405 by 2505 twips, at 96 dpi.
 constexpr int kClientWidth = 427;
 constexpr int kClientHeight = 167;
+
+HFONT font = nullptr;  // the system's font unless --font
 
 LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
@@ -33,7 +39,9 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lpa
       HDC dc = BeginPaint(window, &paint);
       RECT client;
       GetClientRect(window, &client);
+      HGDIOBJ old = font != nullptr ? SelectObject(dc, font) : nullptr;
       DrawTextW(dc, L"Dremolan", -1, &client, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+      if (old != nullptr) SelectObject(dc, old);
       EndPaint(window, &paint);
       return 0;
     }
@@ -76,6 +84,14 @@ int main(int argc, char** argv) {
                                                             reinterpret_cast<void**>(&services));
   }
 
+  if (Has(argc, argv, "--font")) {
+    LOGFONTW face{};
+    face.lfHeight = -MulDiv(8, 96, 72);
+    face.lfCharSet = TURKISH_CHARSET;
+    std::wcscpy(face.lfFaceName, L"MS Sans Serif");
+    font = CreateFontIndirectW(&face);
+  }
+
   HINSTANCE instance = GetModuleHandleW(nullptr);
   WNDCLASSEXW window_class{};
   window_class.cbSize = sizeof window_class;
@@ -102,5 +118,6 @@ int main(int argc, char** argv) {
     DispatchMessageW(&message);
   }
   if (services != nullptr) services->Release();
+  if (font != nullptr) DeleteObject(font);
   return 0;
 }
