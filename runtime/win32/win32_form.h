@@ -1,15 +1,17 @@
 #pragma once
 
 // The raw Win32 backend of the form runtime. It implements:
-//   - building the window from a FormDefinition: EDIT for text boxes,
-//     drop-down COMBOBOX for combo boxes, STATIC for labels (a border where
-//     the definition asks for one, the text colour through
+//   - building the window from a FormDefinition, checked first: EDIT for
+//     text boxes, drop-down COMBOBOX for combo boxes, STATIC for labels (a
+//     border where the definition asks for one, the text colour through
 //     WM_CTLCOLORSTATIC), a BS_GROUPBOX button for frames with their
-//     controls placed relative to them and their lines painted on them,
-//     BUTTON for command buttons, and comctl32 tool tips;
+//     controls placed through every container they stand in and their
+//     lines painted on them, BUTTON for command buttons, and comctl32 tool
+//     tips (win32_widgets, win32_tool_tips);
 //   - the client area, positions and fonts scaled from twips and points at
 //     the DPI of the window's monitor, again whenever it changes
-//     (WM_DPICHANGED; the program declares itself per-monitor aware);
+//     (WM_DPICHANGED; the program declares itself per-monitor aware)
+//     (win32_geometry, win32_fonts);
 //   - Load once before the first show, Click by mouse and keyboard, Tab in
 //     tab-index order through IsDialogMessage, Enter in an entry pressing
 //     nothing;
@@ -17,28 +19,32 @@
 //     (WM_DRAWITEM): the fixed background, the text colour, a caption too
 //     wide for the box elided with an ellipsis; the border in the system's
 //     frame colour;
-//   - the Form operations, SetDescription as a tool tip and as the
-//     control's accessible description (oleacc's dynamic annotation), the
-//     user's decimal separator from the locale,
+//   - each entry named by the caption of the label that names it, and
+//     SetDescription as a tool tip and as the control's accessible
+//     description (win32_accessibility);
+//   - the Form operations, the user's decimal separator from the locale,
 //     and errors that leave a handler shown in a message box while the
 //     window goes on.
 // Tests drive it through the window handles it exposes and PumpMessages.
 
 #include <windows.h>
-#include <oleacc.h>
 
-#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "runtime/form.h"
 #include "runtime/form_definition.h"
+#include "runtime/form_rules.h"
+#include "runtime/win32/win32_accessibility.h"
 
 namespace runtime::win32 {
 
 class Win32Form final : public Form {
  public:
-  // Without a reporter, an uncaught error is shown in a message box.
+  // Throws std::logic_error for a definition the runtime refuses, before
+  // any window is made. Without a reporter, an uncaught error is shown in
+  // a message box.
   Win32Form(const FormDefinition& definition, FormEvents events, ErrorReporter report = {});
   ~Win32Form() override;
   Win32Form(const Win32Form&) = delete;
@@ -49,7 +55,7 @@ class Win32Form final : public Form {
   void Start();
 
   HWND window() const { return window_; }
-  HWND control(ControlId id) const { return controls_.at(id.index); }
+  HWND control(ControlId id) const { return controls_.at(id.index).hwnd; }
   // The pixel size of a twips length at the window's DPI.
   int Pixels(int twips) const;
   // Rescales the window to a new DPI, placed where the system suggests, as
@@ -75,38 +81,40 @@ class Win32Form final : public Form {
   int Run();
 
  private:
+  // What the window keeps of each control.
+  struct Control {
+    HWND hwnd = nullptr;
+    HFONT font = nullptr;  // its own, where the definition gives one
+    std::optional<COLORREF> fore_color;  // as SetForeColor left it
+    HBRUSH back_brush = nullptr;  // a background of its own
+    std::wstring tool_tip;  // the definition's, or the description
+    bool has_tool_tip = false;
+  };
+
   static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
+  LRESULT ColorStatic(HDC dc, HWND hwnd) const;
   void CreateControls();
+  void SetToolTipText(ControlId id, std::wstring text);
   // Positions, sizes and fonts of the controls at the current DPI.
   void Scale();
   // Sizes the window so that its client area is the definition's at the
   // current DPI.
   void SizeToClient(int left, int top);
-  HFONT FontFor(const FontDefinition& font);
   void Raise(const EventHandler& handler);
-  std::wstring ShownText(ControlId id, HDC dc) const;
-  // The room left between a box label's text and its border, in pixels.
-  int BoxInset() const;
-  void DrawBoxLabel(ControlId id, HDC dc, RECT rect) const;
   bool Dispatch(MSG& message);
 
   const FormDefinition& definition_;
   FormEvents events_;
   ErrorReporter report_;
   HWND window_ = nullptr;
-  HWND tool_tip_ = nullptr;
-  std::vector<HWND> controls_;  // by control index
-  std::map<std::size_t, COLORREF> fore_colors_;
-  std::vector<HFONT> fonts_;
-  std::vector<std::wstring> tool_tips_;
-  std::map<std::size_t, HBRUSH> back_brushes_;   // labels with a background of their own
-  std::map<std::size_t, std::wstring> descriptions_;  // the tool tips' texts
-  IAccPropServices* accessibility_ = nullptr;
-  bool com_initialized_ = false;
+  HWND tool_tips_ = nullptr;
+  std::vector<Control> controls_;  // by control index
+  HFONT form_font_ = nullptr;
+  AccessibleDescriptions descriptions_;
   std::string decimal_separator_;
-  int dpi_ = 96;
-  bool loaded_ = false;
+  int dpi_ = kReferenceDpi;
+  LoadOnce load_;
   bool closed_ = false;
 };
 

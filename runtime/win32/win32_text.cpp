@@ -22,4 +22,12 @@ std::string Narrow(std::wstring_view text) {
   return narrow;
 }
 
+std::string UserDecimalSeparator() {
+  // By locale id rather than by name: GetLocaleInfoEx is missing before
+  // Windows Vista.
+  wchar_t separator[8] = L".";
+  if (GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator, 8) > 0) return Narrow(separator);
+  return ".";
+}
+
 }  // namespace runtime::win32

@@ -1,7 +1,7 @@
 #pragma once
 
 // UTF-8, as the program holds its texts, to and from UTF-16, as Windows
-// takes them.
+// takes them; and the one text the backend asks of the user's settings.
 
 #include <string>
 #include <string_view>
@@ -10,5 +10,9 @@ namespace runtime::win32 {
 
 std::wstring Widen(std::string_view text);
 std::string Narrow(std::wstring_view text);
+
+// The decimal separator of the user's locale settings; "." where the system
+// gives none.
+std::string UserDecimalSeparator();
 
 }  // namespace runtime::win32
