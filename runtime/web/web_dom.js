@@ -1,26 +1,14 @@
 // The page's half of the browser backend: it makes the elements the C++
 // side describes, keeps the two lists in the WAI-ARIA editable combobox
-// pattern, shows uncaught errors in an alert dialog, and hands button
-// presses back to the form. The form and each control arrive as one JSON
-// object with named fields, kinds and alignments by name; sizes in CSS
-// pixels.
+// pattern and hands button presses back to the form; web_layout.js places
+// the elements and web_dialog.js shows uncaught errors. The form and each
+// control arrive as one JSON object with named fields, kinds and alignments
+// by name; sizes in CSS pixels.
 
 mergeInto(LibraryManager.library, {
   $WebDom: {
     controls: [],
     root: null,
-    fontCss: function(font) {
-      // The classic face where the system has it; metric-alike faces after.
-      var faces = '"' + font.face + '", "Microsoft Sans Serif", FreeSans, Arimo, "Liberation Sans", ' +
-                  'Arial, sans-serif';
-      return (font.bold ? 'bold ' : '') + font.points + 'pt ' + faces;
-    },
-    place: function(element, box) {
-      element.style.left = box.left + 'px';
-      element.style.top = box.top + 'px';
-      element.style.width = box.width + 'px';
-      element.style.height = box.height + 'px';
-    },
     combo: function(name, caption) {
       var box = document.createElement('div');
       box.className = 'combo';
@@ -44,6 +32,9 @@ mergeInto(LibraryManager.library, {
       var list = document.createElement('ul');
       list.id = name + '-list';
       list.setAttribute('role', 'listbox');
+      // A list that scrolls is a tab stop of its own in Chromium: Tab out of
+      // the open list then stopped on it just before the blur hid it.
+      list.tabIndex = -1;
       list.hidden = true;
       box.appendChild(input);
       box.appendChild(button);
@@ -116,66 +107,23 @@ mergeInto(LibraryManager.library, {
       });
       return {element: box, state: state};
     },
-    dialog: function(title, message) {
-      var returnFocus = document.activeElement;
-      var backdrop = document.createElement('div');
-      backdrop.className = 'backdrop';
-      var dialog = document.createElement('div');
-      dialog.className = 'dialog';
-      dialog.setAttribute('role', 'alertdialog');
-      dialog.setAttribute('aria-modal', 'true');
-      dialog.setAttribute('aria-labelledby', 'error-title');
-      dialog.setAttribute('aria-describedby', 'error-message');
-      var heading = document.createElement('h2');
-      heading.id = 'error-title';
-      heading.textContent = title;
-      var text = document.createElement('p');
-      text.id = 'error-message';
-      text.textContent = message;
-      var ok = document.createElement('button');
-      ok.type = 'button';
-      ok.textContent = 'Tamam';
-      dialog.appendChild(heading);
-      dialog.appendChild(text);
-      dialog.appendChild(ok);
-      backdrop.appendChild(dialog);
-      document.body.appendChild(backdrop);
-      var shut = function() {
-        backdrop.remove();
-        if (returnFocus && returnFocus.focus) returnFocus.focus();
-      };
-      ok.addEventListener('click', shut);
-      dialog.addEventListener('keydown', function(event) {
-        if (event.key === 'Escape') { event.preventDefault(); shut(); }
-        // The one button keeps the focus while the dialog is open.
-        if (event.key === 'Tab') { event.preventDefault(); ok.focus(); }
-      });
-      ok.focus();
-    }
   },
 
-  web_create_form__deps: ['$WebDom'],
+  web_create_form__deps: ['$WebDom', '$WebLayout'],
   web_create_form: function(json) {
     var form = JSON.parse(UTF8ToString(json));
     document.title = form.caption;
-    var link = document.createElement('link');
-    link.rel = 'icon';
-    link.type = 'image/png';
-    link.href = 'data:image/png;base64,' + form.iconPngBase64;
-    document.head.appendChild(link);
     var root = document.createElement('main');
     root.id = form.name;
     root.className = 'form';
     root.setAttribute('aria-label', form.caption);
-    root.style.width = form.width + 'px';
-    root.style.height = form.height + 'px';
-    root.style.font = WebDom.fontCss(form.font);
+    WebLayout.start(root, form);
     root.hidden = true;
     document.body.appendChild(root);
     WebDom.root = root;
   },
 
-  web_create_control__deps: ['$WebDom'],
+  web_create_control__deps: ['$WebDom', '$WebLayout'],
   web_create_control: function(json) {
     var c = JSON.parse(UTF8ToString(json));
     var name = c.name, caption = c.caption;
@@ -229,8 +177,8 @@ mergeInto(LibraryManager.library, {
         element.addEventListener('click', function() { _dremolan_click(c.index); });
         break;
     }
-    WebDom.place(element, c);
-    element.style.font = WebDom.fontCss(c.font);
+    WebLayout.place(element, c);
+    WebLayout.setFont(element, c.font);
     // Left, Right and Center are CSS's words too.
     if (c.kind === 'Label') element.style.textAlign = c.alignment.toLowerCase();
     if (c.border === 'FixedSingle') element.classList.add('boxed');
@@ -242,7 +190,7 @@ mergeInto(LibraryManager.library, {
     WebDom.controls[c.index] = control;
   },
 
-  web_add_line__deps: ['$WebDom'],
+  web_add_line__deps: ['$WebDom', '$WebLayout'],
   web_add_line: function(container, x1, y1, x2, y2) {
     var frame = WebDom.controls[container].element;
     var svg = frame.querySelector('svg');
@@ -260,6 +208,7 @@ mergeInto(LibraryManager.library, {
     line.setAttribute('x2', x2 + 0.5);
     line.setAttribute('y2', y2 + 0.5);
     svg.appendChild(line);
+    WebLayout.fitFigure(svg);
   },
 
   web_text__deps: ['$WebDom', '$stringToNewUTF8'],
@@ -317,14 +266,17 @@ mergeInto(LibraryManager.library, {
     return stringToNewUTF8(separator);
   },
 
-  web_show_error__deps: ['$WebDom'],
+  web_show_error__deps: ['$WebDialog'],
   web_show_error: function(title, message) {
-    WebDom.dialog(UTF8ToString(title), UTF8ToString(message));
+    WebDialog.show(UTF8ToString(title), UTF8ToString(message));
   },
 
-  web_show__deps: ['$WebDom'],
+  web_show__deps: ['$WebDom', '$WebLayout'],
   web_show: function(first) {
     WebDom.root.hidden = false;
+    WebLayout.orderColumn(WebDom.controls);
+    WebLayout.chooseLayout();
+    window.addEventListener('resize', WebLayout.chooseLayout);
     if (first >= 0) (WebDom.controls[first].input || WebDom.controls[first].element).focus();
     document.documentElement.setAttribute('data-ready', 'true');
     if (window.performance && performance.mark) performance.mark('dremolan-ready');

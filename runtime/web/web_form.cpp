@@ -32,28 +32,6 @@ std::string TakeText(char* text) {
   return copy;
 }
 
-std::string Base64(std::string_view bytes) {
-  static const char kAlphabet[] =
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string out;
-  std::size_t i = 0;
-  for (; i + 2 < bytes.size(); i += 3) {
-    const unsigned n = (static_cast<unsigned char>(bytes[i]) << 16) |
-                       (static_cast<unsigned char>(bytes[i + 1]) << 8) |
-                       static_cast<unsigned char>(bytes[i + 2]);
-    for (int shift : {18, 12, 6, 0}) out += kAlphabet[(n >> shift) & 63];
-  }
-  if (i < bytes.size()) {
-    unsigned n = static_cast<unsigned char>(bytes[i]) << 16;
-    if (i + 1 < bytes.size()) n |= static_cast<unsigned char>(bytes[i + 1]) << 8;
-    out += kAlphabet[(n >> 18) & 63];
-    out += kAlphabet[(n >> 12) & 63];
-    out += i + 1 < bytes.size() ? kAlphabet[(n >> 6) & 63] : '=';
-    out += '=';
-  }
-  return out;
-}
-
 std::string CssColor(runtime::Rgb color) {
   return "rgb(" + std::to_string(color.red) + ", " + std::to_string(color.green) + ", " +
          std::to_string(color.blue) + ")";
@@ -108,8 +86,7 @@ std::string FormJson(const runtime::FormDefinition& form) {
       .Text("caption", form.caption)
       .Number("width", Px(form.client_width))
       .Number("height", Px(form.client_height))
-      .Object("font", FontJson(form.font))
-      .Text("iconPngBase64", Base64(form.icon_png));
+      .Object("font", FontJson(form.font));
   return json.Json();
 }
 

@@ -7,7 +7,8 @@
 //     text boxes as <input>, combo boxes as editable WAI-ARIA comboboxes with
 //     a listbox, labels as <label for> or <div>, frames with their title and
 //     their lines as SVG, command buttons as <button>, all placed from twips
-//     in CSS pixels (1/96 inch);
+//     in CSS pixels (1/96 inch), which web_layout.js turns into lengths that
+//     follow the user's font size, or into one column;
 //   - raising Load once before the page is shown, and Click of each button
 //     by mouse and keyboard;
 //   - the Form operations, the decimal separator of the browser's language,
@@ -24,9 +25,9 @@ namespace runtime::web {
 
 class WebForm final : public Form {
  public:
-  // Without a reporter, an uncaught error is shown in an in-page alert
-  // dialog. Throws std::logic_error for a definition or events that
-  // CheckDefinition refuses.
+  // Without a reporter, an uncaught error is shown in the page's modal
+  // dialog (web_dialog.js). Throws std::logic_error for a definition or
+  // events that CheckDefinition refuses.
   WebForm(const FormDefinition& definition, FormEvents events, ErrorReporter report = {});
   WebForm(const WebForm&) = delete;
   WebForm& operator=(const WebForm&) = delete;

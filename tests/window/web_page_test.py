@@ -44,7 +44,8 @@ def find_browser(names):
     raise SystemExit("no %s on PATH" % " or ".join(names))
 
 
-def start_browser(language, scale=1):
+def start_browser(language, scale=1, prefs=None):
+    """Headless Chromium; prefs are more of its preferences (font sizes)."""
     options = Options()
     options.binary_location = os.environ.get("CHROMIUM", find_browser(["chromium", "chromium-browser"]))
     for argument in ["--headless=new", "--disable-gpu", "--disable-quic", "--no-first-run",
@@ -55,13 +56,28 @@ def start_browser(language, scale=1):
     # Chromium refuses to start as root with its sandbox on.
     if hasattr(os, "geteuid") and os.geteuid() == 0:
         options.add_argument("--no-sandbox")
-    options.add_experimental_option("prefs", {"intl.accept_languages": language})
+    options.add_experimental_option("prefs", {"intl.accept_languages": language, **(prefs or {})})
     profile = tempfile.mkdtemp(prefix="dremolan-chromium-")
     options.add_argument("--user-data-dir=" + profile)
     driver = webdriver.Chrome(service=Service(find_browser(["chromedriver"])), options=options)
     driver.execute_cdp_cmd("Emulation.setLocaleOverride", {"locale": language})
     driver.profile_dir = profile
     return driver
+
+
+def quit_browser(driver):
+    driver.quit()
+    shutil.rmtree(driver.profile_dir, ignore_errors=True)
+
+
+def open_page(driver, page):
+    """Loads the page and waits until the program has shown the form."""
+    driver.get("file://" + os.path.abspath(page))
+    for _ in range(100):
+        if driver.execute_script("return document.documentElement.dataset.ready === 'true'"):
+            return
+        time.sleep(0.05)
+    raise AssertionError("the page did not get ready")
 
 
 class PageTest(unittest.TestCase):
@@ -74,17 +90,10 @@ class PageTest(unittest.TestCase):
 
     @classmethod
     def tearDownClass(cls):
-        cls.driver.quit()
-        shutil.rmtree(cls.driver.profile_dir, ignore_errors=True)
+        quit_browser(cls.driver)
 
     def setUp(self):
-        self.driver.get("file://" + os.path.abspath(ARGS.page))
-        for _ in range(100):
-            if self.js("return document.documentElement.dataset.ready === 'true'"):
-                break
-            time.sleep(0.05)
-        else:
-            self.fail("the page did not get ready")
+        open_page(self.driver, ARGS.page)
 
     def js(self, script, *args):
         return self.driver.execute_script(script, *args)
@@ -309,22 +318,31 @@ class ScaleTest(unittest.TestCase):
                     os.makedirs(ARGS.screenshots, exist_ok=True)
                     driver.save_screenshot(os.path.join(ARGS.screenshots, "page-%s.png" % scale))
             finally:
-                driver.quit()
-                shutil.rmtree(driver.profile_dir, ignore_errors=True)
+                quit_browser(driver)
 
 
-def main():
-    global ARGS, CASES
+def parse_arguments(required=()):
+    """The page, the shared request table (printed by request_cases_json under
+    node), where screenshots go, and the options in required, as (name, help);
+    the rest is for unittest."""
     parser = argparse.ArgumentParser()
     parser.add_argument("--page", required=True)
     parser.add_argument("--cases", required=True, help="request_cases_json.js, run with node")
     parser.add_argument("--screenshots")
-    ARGS, rest = parser.parse_known_args()
-    CASES = json.loads(subprocess.run(["node", ARGS.cases], check=True, capture_output=True,
+    for name, text in required:
+        parser.add_argument(name, required=True, help=text)
+    args, rest = parser.parse_known_args()
+    cases = json.loads(subprocess.run(["node", args.cases], check=True, capture_output=True,
                                       text=True).stdout)
-    if not CASES:
+    if not cases:
         raise SystemExit("no request cases")
-    unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
+    return args, cases, [sys.argv[0]] + rest
+
+
+def main():
+    global ARGS, CASES
+    ARGS, CASES, argv = parse_arguments()
+    unittest.main(argv=argv, verbosity=2)
 
 
 if __name__ == "__main__":

@@ -1,0 +1,54 @@
+// The error dialog: a modal <dialog> with one button, the page behind it
+// inert, the focus back where it was when it closes.
+
+mergeInto(LibraryManager.library, {
+  $WebDialog: {
+    show: function(title, message) {
+      // One dialog at a time: an error while one is shown puts its words in
+      // the dialog already open.
+      var shown = document.querySelector('dialog.dialog');
+      if (shown) {
+        shown.querySelector('h2').textContent = title;
+        shown.querySelector('p').textContent = message;
+        return;
+      }
+      var returnFocus = document.activeElement;
+      var dialog = document.createElement('dialog');
+      dialog.className = 'dialog';
+      dialog.setAttribute('role', 'alertdialog');
+      dialog.setAttribute('aria-labelledby', 'error-title');
+      dialog.setAttribute('aria-describedby', 'error-message');
+      var heading = document.createElement('h2');
+      heading.id = 'error-title';
+      heading.textContent = title;
+      var text = document.createElement('p');
+      text.id = 'error-message';
+      text.textContent = message;
+      var ok = document.createElement('button');
+      ok.type = 'button';
+      ok.textContent = 'Tamam';
+      dialog.appendChild(heading);
+      dialog.appendChild(text);
+      dialog.appendChild(ok);
+      document.body.appendChild(dialog);
+      // Escape, the button or the browser's own close request end it.
+      dialog.addEventListener('close', function() {
+        dialog.remove();
+        if (returnFocus && returnFocus.focus) returnFocus.focus();
+      });
+      ok.addEventListener('click', function() { dialog.close(); });
+      // A press on the backdrop would give the dialog itself the focus, from
+      // which Shift+Tab leaves it: the one button keeps the focus instead.
+      dialog.addEventListener('mousedown', function(event) {
+        if (event.target === dialog) event.preventDefault();
+      });
+      dialog.addEventListener('keydown', function(event) {
+        if (event.key === 'Escape') { event.preventDefault(); dialog.close(); }
+        if (event.key === 'Tab') { event.preventDefault(); ok.focus(); }
+      });
+      // Modal: the page behind is inert until it closes.
+      dialog.showModal();
+      ok.focus();
+    }
+  },
+});

@@ -1,0 +1,127 @@
+// The page's layout: each element placed from the definition's pixels in
+// rem, so that the form follows the user's font size, and the choice
+// between the form's own layout and one column (the one-column sheet in
+// dremolan.html, whose media this sets).
+
+mergeInto(LibraryManager.library, {
+  $WebLayout: {
+    root: null,
+    // Each placed element's box in pixels, as the definition gives it (a
+    // Map, made with the form).
+    boxes: null,
+    // Where one column takes over from the form's own layout.
+    columnMedia: '',
+    // Pixels become rem at the browser's default font size, so that the
+    // window has its exact size there and follows the user's setting.
+    rem: function(pixels) { return pixels / 16 + 'rem'; },
+    setFont: function(element, font) {
+      // The classic face where the system has it; metric-alike faces after.
+      element.style.fontFamily = '"' + font.face + '", "Microsoft Sans Serif", FreeSans, Arimo, ' +
+                                 '"Liberation Sans", Arial, sans-serif';
+      element.style.fontWeight = font.bold ? 'bold' : 'normal';
+      element.style.setProperty('--size', WebLayout.rem(font.points * 96 / 72));
+    },
+    place: function(element, box) {
+      element.classList.add('placed');
+      element.style.setProperty('--left', WebLayout.rem(box.left));
+      element.style.setProperty('--top', WebLayout.rem(box.top));
+      element.style.setProperty('--width', WebLayout.rem(box.width));
+      element.style.setProperty('--height', WebLayout.rem(box.height));
+      WebLayout.boxes.set(element, {left: box.left, top: box.top, right: box.left + box.width,
+                                    bottom: box.top + box.height});
+    },
+    // The form's own element, its size and font from the definition.
+    start: function(root, form) {
+      WebLayout.root = root;
+      WebLayout.boxes = new Map();
+      root.style.setProperty('--width', WebLayout.rem(form.width));
+      root.style.setProperty('--height', WebLayout.rem(form.height));
+      WebLayout.setFont(root, form.font);
+      // One column below the window's width and the page's margins, in em of
+      // the user's default font size, as the form's lengths are.
+      var body = getComputedStyle(document.body);
+      var margins = (parseFloat(body.marginLeft) + parseFloat(body.marginRight)) /
+                    parseFloat(getComputedStyle(document.documentElement).fontSize);
+      WebLayout.columnMedia = '(width < ' + (form.width / 16 + margins) + 'em), (pointer: coarse)';
+    },
+    fitFigure: function(svg) {
+      // The figure's box, from the frame's corner as the lines' coordinates
+      // are (a box of its own would move them by a fraction of a device pixel
+      // at 150 %): it grows with the form, and in one column the script's
+      // --figure-* numbers cut the space before it, so that it stands beside
+      // the text it belongs to.
+      var xs = [], ys = [];
+      svg.querySelectorAll('line').forEach(function(l) {
+        xs.push(l.x1.baseVal.value - 0.5, l.x2.baseVal.value - 0.5);
+        ys.push(l.y1.baseVal.value - 0.5, l.y2.baseVal.value - 0.5);
+      });
+      var left = Math.min.apply(null, xs), top = Math.min.apply(null, ys);
+      var right = Math.ceil(Math.max.apply(null, xs) + 1), bottom = Math.ceil(Math.max.apply(null, ys) + 1);
+      svg.setAttribute('viewBox', '0 0 ' + right + ' ' + bottom);
+      WebLayout.place(svg, {left: 0, top: 0, width: right, height: bottom});
+      svg.style.setProperty('--figure-left', left);
+      svg.style.setProperty('--figure-top', top);
+      svg.style.setProperty('--figure-height', bottom - top);
+    },
+    // The one-column order: each entry after its caption and before its
+    // unit (the label on its line to its right), in tab order; then the
+    // buttons, the frames, and the rest from top to bottom.
+    orderColumn: function(all) {
+      var byElement = new Map();
+      all.forEach(function(c) { if (c) byElement.set(c.element, c); });
+      var controls = Array.from(WebLayout.root.children).map(function(e) { return byElement.get(e); })
+                          .filter(Boolean);
+      var box = function(c) { return WebLayout.boxes.get(c.element); };
+      var ordered = new Set();
+      var put = function(c) {
+        if (!c || ordered.has(c)) return;
+        c.element.style.order = ordered.size;
+        ordered.add(c);
+      };
+      var isLabel = function(c) { return c.kind === 'Label' && !ordered.has(c); };
+      controls.forEach(function(entry) {
+        if (!entry.input) return;
+        var line = box(entry);
+        put(controls.find(function(c) { return isLabel(c) && c.element.htmlFor === entry.name; }));
+        put(entry);
+        var unit = controls.filter(function(c) {
+          var b = box(c);
+          return isLabel(c) && !c.element.htmlFor && b.left >= line.right && b.top < line.bottom &&
+                 b.bottom > line.top;
+        }).sort(function(a, b) { return box(a).left - box(b).left; })[0];
+        if (unit) {
+          unit.element.dataset.flow = 'unit';
+          put(unit);
+        }
+      });
+      ['CommandButton', 'Frame'].forEach(function(kind) {
+        controls.forEach(function(c) { if (c.kind === kind) put(c); });
+      });
+      controls.slice().sort(function(a, b) { return box(a).top - box(b).top; }).forEach(put);
+    },
+    // The form's own layout where the window is wide enough and its text
+    // fits its boxes; one column elsewhere. A minimum font size enlarges the
+    // drawn text but not the boxes, which no media query sees: the text is
+    // measured.
+    chooseLayout: function() {
+      var sheet = document.getElementById('one-column');
+      var media = WebLayout.columnMedia;
+      if (!matchMedia(media).matches) {
+        sheet.media = media;
+        if (!WebLayout.textFits()) media = 'all';
+      }
+      if (sheet.media !== media) sheet.media = media;
+    },
+    textFits: function() {
+      var texts = WebLayout.root.querySelectorAll('.label, button');
+      for (var i = 0; i < texts.length; ++i) {
+        var e = texts[i];
+        if (e.scrollHeight > e.clientHeight + 1) return false;
+        // A bordered label elides a number too wide for it on purpose: its
+        // tool tip and description hold it whole.
+        if (!e.classList.contains('boxed') && e.scrollWidth > e.clientWidth) return false;
+      }
+      return true;
+    }
+  },
+});
