@@ -14,6 +14,9 @@ constexpr float kSecondsPerMinute = 60.0f;
 constexpr double kFlowExponent = 1.85;
 constexpr double kCoefficient = 1.6;  // times 10 to the 8th
 constexpr double kDiameterExponent = 5.0;
+// 10 to the 8th by the power function, as the formula has it; the same for
+// every calculation, so worked out once, when the program starts.
+const double kHundredMillion = runtime::Power(10.0, 8.0);
 
 // The floating-point status test made after each stage of the formula: an
 // infinity is an overflow, a NaN an invalid operation.
@@ -45,7 +48,7 @@ void EvaluatePressureLoss(CalculationState& state) {
   CheckStatus(q);
 
   const double a = runtime::Power(q, kFlowExponent);
-  const double n = runtime::Power(10.0, 8.0) * kCoefficient * a * static_cast<double>(state.PipeLength);
+  const double n = kHundredMillion * kCoefficient * a * static_cast<double>(state.PipeLength);
   CheckStatus(n);
 
   const double m = runtime::Power(static_cast<double>(state.InnerDiameter), kDiameterExponent) *

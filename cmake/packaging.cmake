@@ -7,7 +7,9 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "pressure loss of compressed air in a pipe
 set(CPACK_PACKAGE_DESCRIPTION
     "A small desktop calculator, with a Turkish interface, for the pressure loss\n\
 of compressed air along a straight pipe: free-air flow, pipe length, inner\n\
-diameter and inlet gauge pressure in, the loss in bar out.")
+diameter and inlet gauge pressure in, the loss in bar out. dremolan-hesap\n\
+gives the same answer on the command line, for the whole pipe catalogue at\n\
+once, or for each row of a CSV file.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # Stripped of symbols and of the sections nothing reads at run time (the
 # compilers' notes), after cpack has installed the files.

@@ -15,6 +15,7 @@
 ;   /DVERSION=1.2.3   the program's version
 ;   /DPUBLISHER=...   who publishes it
 ;   /DPROGRAM=...     the stripped 32-bit dremolan.exe
+;   /DCONSOLE=...     the stripped 32-bit dremolan-hesap.exe, the console calculator
 ;   /DICON=...        the program's icon (.ico)
 ;   /DOUTFILE=...     the installer to write
 ; and for the installer test /DUNCOMPRESSED.
@@ -83,6 +84,7 @@ Section
   SetShellVarContext all
   SetOutPath "$INSTDIR"
   File "/oname=dremolan.exe" "${PROGRAM}"
+  File "/oname=dremolan-hesap.exe" "${CONSOLE}"
   WriteUninstaller "$INSTDIR\uninstall.exe"
   CreateShortcut "$SMPROGRAMS\Dremolan.lnk" "$INSTDIR\dremolan.exe" "" "$INSTDIR\dremolan.exe" 0
 
@@ -106,6 +108,7 @@ Section "Uninstall"
   SetShellVarContext all
   Delete "$SMPROGRAMS\Dremolan.lnk"
   Delete "$INSTDIR\dremolan.exe"
+  Delete "$INSTDIR\dremolan-hesap.exe"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
   DeleteRegKey HKLM "${UNINSTALL_KEY}"

@@ -2,38 +2,28 @@
 
 #include <string>
 
-#include "runtime/conversions/char_text.h"
+#include "request/grade.h"
+#include "request/pipe_sizes.h"
 #include "runtime/conversions/list_item_text.h"
 #include "runtime/conversions/palette.h"
-#include "runtime/conversions/pattern_format.h"
 #include "window/form1_definition.h"
-#include "window/pipe_sizes.h"
 
 namespace window {
 namespace {
-
-constexpr int kInchMarkCode = 34;
 
 // The grade in words, so that it reaches a user who cannot tell the two
 // colours apart or hears the result from a screen reader: two results both
 // shown as 0.1 may stand on either side of the limit.
 std::string ResultDescription(const std::string& shown, bool above_limit,
                               const std::string& separator) {
-  const std::string limit = runtime::FormatOneToThreeDecimals(kAcceptableLoss, separator);
-  std::string words = "Basınç kaybı " + shown + " bar: ";
-  words += above_limit ? "çok yüksek, " + limit + " bar sınırının üstünde."
-                       : "kabul edilebilir, " + limit + " bar sınırı içinde.";
-  return words;
+  return "Basınç kaybı " + request::ResultLine(shown, above_limit, separator);
 }
 
 }  // namespace
 
 void Form1Load(runtime::Form& form) {
-  for (const PipeSize& size : kPipeSizes) {
-    std::string item(size.before_inch_mark);
-    item += runtime::CharText(kInchMarkCode);
-    item += size.after_inch_mark;
-    form.AddItem(kDiameterEntry, item);
+  for (const request::PipeSize& size : request::kPipeSizes) {
+    form.AddItem(kDiameterEntry, request::PipeSizeItem(size));
   }
   // Every half step is exact in single precision, so the list ends on 16.
   for (float pressure = 3.0f; !(pressure > 16.0f); pressure += 0.5f) {
@@ -51,12 +41,12 @@ void CalculatePressureLoss(runtime::Form& form, calc::CalculationState& state) {
 
 void Command1Click(runtime::Form& form, calc::CalculationState& state) {
   CalculatePressureLoss(form, state);
-  const bool above_limit = state.PressureLoss > kAcceptableLoss;
+  const bool above_limit = request::IsAboveLimit(state.PressureLoss);
   const runtime::PaletteEntry grade =
       above_limit ? runtime::PaletteEntry::DarkRed : runtime::PaletteEntry::DarkCyan;
   form.SetForeColor(kResult, runtime::PaletteColor(grade));
   const std::string separator = form.DecimalSeparator();
-  const std::string shown = runtime::FormatOneToThreeDecimals(state.PressureLoss, separator);
+  const std::string shown = request::ShownLoss(state.PressureLoss, separator);
   form.SetCaption(kResult, shown);
   form.SetDescription(kResult, ResultDescription(shown, above_limit, separator));
 }

@@ -8,9 +8,6 @@
 
 namespace window {
 
-// A loss above this, in bar, is shown in dark red; up to it in dark cyan.
-inline constexpr float kAcceptableLoss = 0.1f;
-
 // Load of Form1: fills the pipe-size list with the catalogue and the pressure
 // list with 3 to 16 bar in half steps. Selects nothing.
 void Form1Load(runtime::Form& form);
@@ -19,7 +16,8 @@ void Form1Load(runtime::Form& form);
 // and Combo2), in that order, into the state and computes the loss.
 void CalculatePressureLoss(runtime::Form& form, calc::CalculationState& state);
 
-// Click of Command1: calculates, then colours the result by the limit, shows
+// Click of Command1: calculates, then colours the result by the limit
+// (request::kAcceptableLoss: dark red above it, dark cyan up to it), shows
 // it with one to three decimals and describes the grade in words. A failed
 // calculation changes nothing.
 void Command1Click(runtime::Form& form, calc::CalculationState& state);

@@ -1,6 +1,7 @@
 #include "window/form1_definition.h"
 
 #include "dremolan/version.h"
+#include "request/failure_messages.h"
 #include "resources/icon.h"
 
 namespace window {
@@ -117,14 +118,10 @@ runtime::FormDefinition Build() {
   };
 
   runtime::ErrorMessages& messages = form.error_messages;
-  messages.invalid_argument =
-      "Geçersiz değer: bu girişlerle hesap yapılamaz.\n"
-      "Serbest hava debisi negatif olamaz.";
-  messages.overflow =
-      "Sayı çok büyük: girilen bir değer ya da sonuç gösterilemeyecek kadar büyük.\n"
-      "Çok küçük bir çap ya da basınç, çok büyük bir debi ya da uzunluk buna yol açar.";
-  messages.division_by_zero = "Sıfıra bölme: bu girişlerle hesap yapılamaz.";
-  messages.unexpected = "Beklenmeyen bir hata oluştu; hesap yapılamadı.";
+  messages.invalid_argument = request::kInvalidArgumentMessage;
+  messages.overflow = request::kOverflowMessage;
+  messages.division_by_zero = request::kDivisionByZeroMessage;
+  messages.unexpected = request::kUnexpectedFailureMessage;
   return form;
 }
 

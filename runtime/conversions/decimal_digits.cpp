@@ -122,18 +122,28 @@ struct Cut {
   Rest rest = Rest::Zero;
 };
 
-// The exact digits of magnitude = mantissa × 2^exponent, cut after a number
-// of decimals.
-Cut CutDigits(double magnitude, int decimals) {
+// A finite, non-negative double as mantissa × 2^exponent.
+struct Binary {
+  std::uint64_t mantissa = 0;
+  int exponent = 0;
+};
+
+Binary Split(double magnitude) {
   std::uint64_t bits = 0;
   std::memcpy(&bits, &magnitude, sizeof bits);
   const int biased = static_cast<int>((bits >> 52) & 0x7ff);
-  std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
-  int exponent = -1074;
+  Binary binary{bits & ((std::uint64_t{1} << 52) - 1), -1074};
   if (biased != 0) {
-    mantissa |= std::uint64_t{1} << 52;
-    exponent = biased - 1075;
+    binary.mantissa |= std::uint64_t{1} << 52;
+    binary.exponent = biased - 1075;
   }
+  return binary;
+}
+
+// The exact digits of magnitude = mantissa × 2^exponent, cut after a number
+// of decimals.
+Cut CutDigits(double magnitude, int decimals) {
+  const auto [mantissa, exponent] = Split(magnitude);
 
   Cut cut;
   if (exponent >= 0) {
@@ -196,8 +206,57 @@ bool ReadsBackAs(const ShortestDigits& candidate, float value) {
 
 }  // namespace
 
+// The same rounding in one 64-bit integer: the mantissa times 1000 stays
+// below 2^63, so the value in units of the last decimal and what is left
+// below it are exact.
+std::size_t FixedDigitsInWord(double magnitude, int decimals, char (&text)[kWordDigits]) {
+  if (decimals < 0 || decimals > 3) return 0;
+  const auto [mantissa, exponent] = Split(magnitude);
+  constexpr std::uint64_t kScales[] = {1, 10, 100, 1000};
+  const std::uint64_t scaled = mantissa * kScales[decimals];
+
+  std::uint64_t units = 0;
+  if (exponent >= 0) {
+    if (exponent >= 63 || (exponent > 0 && (scaled >> (63 - exponent)) != 0)) return 0;
+    units = scaled << exponent;
+  } else if (exponent > -64) {
+    const int shift = -exponent;
+    units = scaled >> shift;
+    const std::uint64_t rest = scaled & ((std::uint64_t{1} << shift) - 1);
+    // Halfway and above rounds up, away from zero.
+    if (rest >= (std::uint64_t{1} << (shift - 1))) ++units;
+  }
+  // Below 2^-64 in those units the value is less than half of one: zero.
+
+  // Division by a constant is a multiplication: one case for each count.
+  std::uint64_t integer = units;
+  std::uint64_t fraction = 0;
+  switch (decimals) {
+    case 1: integer = units / 10; fraction = units % 10; break;
+    case 2: integer = units / 100; fraction = units % 100; break;
+    case 3: integer = units / 1000; fraction = units % 1000; break;
+    default: break;
+  }
+  char reversed[24];
+  int length = 0;
+  for (int i = 0; i < decimals; ++i) {
+    reversed[length++] = static_cast<char>('0' + fraction % 10);
+    fraction /= 10;
+  }
+  if (decimals > 0) reversed[length++] = '.';
+  do {
+    reversed[length++] = static_cast<char>('0' + integer % 10);
+    integer /= 10;
+  } while (integer != 0);
+  for (int i = 0; i < length; ++i) text[i] = reversed[length - 1 - i];
+  return static_cast<std::size_t>(length);
+}
+
 std::string FixedDigits(double magnitude, int decimals) {
   if (decimals < 0 || decimals > 20) throw std::invalid_argument("FixedDigits: decimals");
+  char word[kWordDigits];
+  const std::size_t length = FixedDigitsInWord(magnitude, decimals, word);
+  if (length > 0) return std::string(word, length);
   Cut cut = CutDigits(magnitude, decimals);
   std::string digits = cut.integer + cut.decimals;
   if ((cut.rest == Rest::Half || cut.rest == Rest::AboveHalf) && !Increment(digits)) {

@@ -7,6 +7,7 @@
 // Reading back goes through fast_float, the same correctly rounding reader
 // in every build.
 
+#include <cstddef>
 #include <string>
 
 namespace runtime {
@@ -16,6 +17,13 @@ namespace runtime {
 // leading zeros but a single 0) and exactly that many decimals. decimals
 // must be 0 to 20; 0 gives no period.
 std::string FixedDigits(double magnitude, int decimals);
+
+// The same digits, written into text, where the value in units of the last
+// decimal fits one 64-bit word: up to three decimals, magnitudes below about
+// 2^53 / 1000 with three. The length written, or 0 where it does not fit.
+// Nothing is allocated: the result of every calculation takes this way.
+inline constexpr std::size_t kWordDigits = 24;
+std::size_t FixedDigitsInWord(double magnitude, int decimals, char (&text)[kWordDigits]);
 
 // The fewest significant digits that read back as the same single value,
 // the nearest to it among those: value = 0.digits × 10^exponent. The digits

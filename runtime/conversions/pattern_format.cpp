@@ -1,6 +1,7 @@
 #include "runtime/conversions/pattern_format.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "runtime/conversions/decimal_digits.h"
 #include "runtime/conversions/runtime_error.h"
@@ -11,21 +12,32 @@ std::string FormatOneToThreeDecimals(double value, std::string_view separator) {
   if (std::isnan(value)) throw RuntimeError(ErrorCode::InvalidArgument);
   if (std::isinf(value)) throw RuntimeError(ErrorCode::Overflow);
 
-  // Rounded from the exact binary value; halfway away from zero.
-  std::string digits = FixedDigits(std::fabs(value), 3);
-
-  // Keep one decimal at least: "0.100" becomes "0.1", "2.000" becomes "2.0".
-  while (digits.size() >= 2 && digits.back() == '0' && digits[digits.size() - 2] != '.') {
-    digits.pop_back();
+  // Rounded from the exact binary value; halfway away from zero. Most
+  // values fit one word, and then nothing is allocated but the text.
+  char word[kWordDigits];
+  std::string long_digits;
+  std::string_view digits(word, FixedDigitsInWord(std::fabs(value), 3, word));
+  if (digits.empty()) {
+    long_digits = FixedDigits(std::fabs(value), 3);
+    digits = long_digits;
   }
 
+  // Keep one decimal at least: "0.100" becomes "0.1", "2.000" becomes "2.0".
+  std::size_t length = digits.size();
+  while (length >= 2 && digits[length - 1] == '0' && digits[length - 2] != '.') --length;
+
   const std::size_t point = digits.find('.');
-  const bool rounds_to_zero = digits.find_first_not_of("0.") == std::string::npos;
-  std::string text;
-  if (value < 0.0 && !rounds_to_zero) text = "-";
-  text.append(digits, 0, point);
-  text.append(separator);
-  text.append(digits, point + 1, std::string::npos);
+  bool rounds_to_zero = true;
+  for (std::size_t i = 0; i < length; ++i) {
+    if (digits[i] != '0' && digits[i] != '.') rounds_to_zero = false;
+  }
+  const bool minus = value < 0.0 && !rounds_to_zero;
+  const std::size_t decimals = length - point - 1;
+  std::string text(static_cast<std::size_t>(minus) + point + separator.size() + decimals, '-');
+  char* out = text.data() + static_cast<std::size_t>(minus);
+  std::memcpy(out, digits.data(), point);
+  std::memcpy(out + point, separator.data(), separator.size());
+  std::memcpy(out + point + separator.size(), digits.data() + point + 1, decimals);
   return text;
 }
 

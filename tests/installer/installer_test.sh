@@ -7,14 +7,16 @@
 # lower version first, this one over it, which leaves one entry and one
 # program. Last the installer's Turkish texts.
 #
-#   installer_test.sh INSTALLER VERSION PUBLISHER PROGRAM MAKENSIS SCRIPT ICON RUN_ENTRY WORKDIR
+#   installer_test.sh INSTALLER VERSION PUBLISHER PROGRAM MAKENSIS SCRIPT ICON WORKDIR CONSOLE RUN_ENTRY
 #
 # PUBLISHER is the one the uninstall entry must name; PROGRAM is the exe the
-# installer holds; MAKENSIS, SCRIPT and ICON make the installer of the lower
-# version, uncompressed so that its texts can be read; RUN_ENTRY runs a
-# command of the uninstall entry (run_uninstall_entry.exe).
+# installer holds, CONSOLE the console calculator beside it; MAKENSIS,
+# SCRIPT and ICON make the installer of the lower version, uncompressed so
+# that its texts can be read; RUN_ENTRY runs a command of the uninstall
+# entry (run_uninstall_entry.exe).
 set -euo pipefail
-installer=$1 version=$2 publisher=$3 program=$4 makensis=$5 script=$6 icon=$7 run_entry=$8 work=$9
+installer=$1 version=$2 publisher=$3 program=$4 makensis=$5 script=$6 icon=$7 work=$8 console=$9
+run_entry=${10}
 top=$(cd "$(dirname "$0")/../.." && pwd)
 trap 'echo "FAILED at line $LINENO: $BASH_COMMAND" >&2' ERR
 fail() { echo "FAILED: $*" >&2; exit 1; }
@@ -42,7 +44,7 @@ entries_named_dremolan() {
 
 old_installer=$work/dremolan-0.0.1-setup.exe
 "$makensis" -V2 -DUNCOMPRESSED -DVERSION=0.0.1 "-DPUBLISHER=$publisher" "-DPROGRAM=$program" \
-  "-DICON=$icon" "-DOUTFILE=$old_installer" "$script"
+  "-DCONSOLE=$console" "-DICON=$icon" "-DOUTFILE=$old_installer" "$script"
 
 echo "silent install of $installer"
 wine_run "$installer" /S
@@ -53,6 +55,11 @@ installed=$program_files/Dremolan/dremolan.exe
 shortcut=$drive/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Dremolan.lnk
 [ -f "$installed" ] || fail "no $installed"
 cmp -s "$installed" "$program" || fail "the installed program is not the one built"
+installed_console=$program_files/Dremolan/dremolan-hesap.exe
+cmp -s "$installed_console" "$console" || fail "the installed console calculator is not the one built"
+answer=$(LC_ALL=C wine_run "$installed_console" 10 100 68.8 7 2>&1 | tr -d '\r')
+[ "$answer" = "0.054 bar: kabul edilebilir, 0.1 bar sınırı içinde." ] ||
+  fail "the installed console calculator answered '$answer'"
 [ -f "$shortcut" ] || fail "no Start-menu shortcut $shortcut"
 [ "$(entry_value DisplayName)" = Dremolan ] || fail "uninstall entry: DisplayName '$(entry_value DisplayName)'"
 [ "$(entry_value DisplayVersion)" = "$version" ] || fail "uninstall entry: DisplayVersion '$(entry_value DisplayVersion)'"
@@ -84,6 +91,7 @@ temporary_before=$(temporary_files)
 WINEPREFIX=$DREMOLAN_WINEPREFIX WINEDEBUG=-all wine "$run_entry" Dremolan QuietUninstallString ||
   fail "the quiet uninstall ended with $?"
 [ ! -e "$installed" ] || fail "the program is still there when the quiet uninstall returns"
+[ ! -e "$installed_console" ] || fail "the console calculator is still there when the quiet uninstall returns"
 [ ! -e "$program_files/Dremolan" ] ||
   fail "the program's folder is still there when the quiet uninstall returns: $(ls "$program_files/Dremolan")"
 [ ! -e "$shortcut" ] || fail "the shortcut is still there after uninstalling"

@@ -33,7 +33,7 @@ echo "built $(basename "$deb")"
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 echo "$contents" | grep -v '/$'
-for path in ./usr/bin/dremolan \
+for path in ./usr/bin/dremolan ./usr/bin/dremolan-hesap \
             ./usr/share/doc/dremolan/copyright \
             ./usr/share/doc/dremolan/changelog.gz \
             "./usr/share/applications/$app_id.desktop" \
@@ -79,6 +79,14 @@ changelog_version=$(dpkg-parsechangelog -l "$work/root/usr/share/doc/dremolan/ch
 [ "$changelog_version" = "$version" ] || fail "the changelog's latest version is $changelog_version, not $version"
 grep -qF "<release version=\"$version\"" "$work/root/usr/share/metainfo/$app_id.metainfo.xml" ||
   fail "the metainfo has no release $version"
+
+# The console calculator answers, and its manual page reads back.
+answer=$(LC_ALL=C "$work/root/usr/bin/dremolan-hesap" 10 100 68.8 7) ||
+  fail "the installed console calculator failed"
+[ "$answer" = "0.054 bar: kabul edilebilir, 0.1 bar sınırı içinde." ] ||
+  fail "the installed console calculator answered '$answer'"
+zcat "$work/root/usr/share/man/man1/dremolan-hesap.1.gz" | grep -q '^\.TH DREMOLAN-HESAP 1 ' ||
+  fail "the console calculator's manual page is not one"
 
 # The program opens on the private X display, whatever platform, scale or
 # theme the caller's environment asks Qt for.

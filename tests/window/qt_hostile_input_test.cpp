@@ -7,6 +7,7 @@
 #include <string>
 
 #include "qt_window_fixture.h"
+#include "request/grade.h"
 
 namespace window_test {
 namespace {
@@ -60,7 +61,7 @@ TEST_P(HostileInputTest, WindowGoesOnAndShowsAValidResultOrNothingNew) {
     ASSERT_TRUE(form_->window()->isVisible());
     if (errors_.size() == errors_before) {
       EXPECT_TRUE(pattern.match(Result()->text()).hasMatch()) << Result()->text().toStdString();
-      EXPECT_EQ(ResultColor(), state_.PressureLoss > window::kAcceptableLoss ? kDarkRed : kDarkCyan);
+      EXPECT_EQ(ResultColor(), state_.PressureLoss > request::kAcceptableLoss ? kDarkRed : kDarkCyan);
     } else {
       EXPECT_EQ(errors_.size(), errors_before + 1);
       EXPECT_EQ(Result()->text(), QString("0.199"));

@@ -65,6 +65,29 @@ TEST(DigitEngineOracle, ThreeDecimalsMatchTheLibraryBesideExactHalves) {
   }
 }
 
+// Up to three decimals most values are rounded in one 64-bit integer, the
+// rest with the engine's long arithmetic: both agree with the library at
+// every binary exponent, across the edge between the two (about 2^43 for
+// three decimals) and down among the subnormals.
+TEST(DigitEngineOracle, FewDecimalsMatchTheLibraryAtEveryExponent) {
+  std::uint64_t mantissa = 0x000fedcba9876543u;
+  for (int exponent = -1074; exponent < 120; ++exponent) {
+    mantissa = mantissa * 6364136223846793005u + 1442695040888963407u;
+    const double value = std::ldexp(static_cast<double>(mantissa >> 11), exponent - 52);
+    for (int decimals = 0; decimals <= 3; ++decimals) {
+      // Exactly halfway, the value has at most one binary digit more than
+      // decimals and its exact text ends in 5; the library rounds it to even.
+      const double scaled = std::ldexp(value, decimals + 1);
+      if (std::floor(scaled) == scaled && LibraryFixed(value, decimals + 1).back() == '5') continue;
+      ASSERT_EQ(runtime::FixedDigits(value, decimals), LibraryFixed(value, decimals))
+          << value << " to " << decimals;
+    }
+  }
+  EXPECT_EQ(runtime::FixedDigits(0.0625, 3), "0.063");
+  EXPECT_EQ(runtime::FixedDigits(2.5, 0), "3");
+  EXPECT_EQ(runtime::FixedDigits(0.0, 3), "0.000");
+}
+
 TEST(DigitEngineOracle, ReaderMatchesTheLibrary) {
   for (const char* text : {"0.1", "68.8", "13.9046743", "1e308", "2.2250738585072011e-308",
                            "4.9406564584124654e-324", "123456789012345678901234567890",

@@ -1,14 +1,16 @@
 #pragma once
 
-// The catalogue of standard pipe sizes offered in the diameter list. Each item
-// is the first fragment, an inch mark and the second fragment, such as
-// 53.0  (2", DN 50): the inner diameter in mm that the calculation reads, then
-// the nominal size in inches and the DN.
+// The catalogue of standard pipe sizes, smallest first: the window offers it
+// in the diameter list, the console tabulates it. Each item is the first
+// fragment, an inch mark and the second fragment, such as 53.0  (2", DN 50):
+// the inner diameter in mm that the calculation reads, then the nominal size
+// in inches and the DN.
 
 #include <array>
+#include <string>
 #include <string_view>
 
-namespace window {
+namespace request {
 
 struct PipeSize {
   std::string_view before_inch_mark;
@@ -32,4 +34,8 @@ inline constexpr std::array<PipeSize, 14> kPipeSizes = {{
     {"155.4  (6", ", DN 150)"},
 }};
 
-}  // namespace window
+// The item's text as the list shows it; the inch mark is made from its
+// character code by the runtime's conversion.
+std::string PipeSizeItem(const PipeSize& size);
+
+}  // namespace request

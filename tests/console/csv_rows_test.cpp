@@ -1,0 +1,118 @@
+#include "console/csv_rows.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "request/failure_messages.h"
+
+namespace {
+
+struct Answered {
+  std::string out;
+  std::string err;
+  int status = 0;
+};
+
+Answered Answer(std::string_view input, const std::string& separator = ".") {
+  console::CsvReader reader;
+  console::CsvCalculator calculator(separator);
+  console::OutputBuffer out;
+  Answered answered;
+  const auto answer = [&](const console::CsvRow& row) { calculator.Answer(row, out, answered.err); };
+  reader.Feed(input, answer);
+  reader.Finish(answer);
+  calculator.Summarize(answered.err);
+  answered.out = std::string(out.View());
+  answered.status = calculator.Status();
+  return answered;
+}
+
+constexpr const char* kAbove = "çok yüksek, 0.1 bar sınırının üstünde.";
+constexpr const char* kWithin = "kabul edilebilir, 0.1 bar sınırı içinde.";
+
+std::string Line(const std::string& fields, const std::string& added, const char* ending = "\n") {
+  return fields + ";" + added + ending;
+}
+
+TEST(CsvRows, AddsTheShownLossAndTheGrade) {
+  const Answered a = Answer("10;100;53;7\n10;100;68.8;7\n");
+  EXPECT_EQ(a.out, Line("10;100;53;7", std::string("0.199;") + kAbove + ";") +
+                       Line("10;100;68.8;7", std::string("0.054;") + kWithin + ";"));
+  EXPECT_EQ(a.status, console::kAboveLimit);
+  EXPECT_EQ(a.err, "");
+}
+
+TEST(CsvRows, HeaderGetsTheAddedColumnsAndEndingsStayAsTheyCame) {
+  const Answered a = Answer("\xEF\xBB\xBF" "debi;uzunluk;çap;basınç\r\n10;100;68.8;7\r\n10;100;68.8;7", ",");
+  EXPECT_EQ(a.out, "debi;uzunluk;çap;basınç;basınç kaybı (bar);değerlendirme;hata\r\n" +
+                       Line("10;100;68.8;7", "0,054;kabul edilebilir, 0,1 bar sınırı içinde.;", "\r\n") +
+                       Line("10;100;68.8;7", "0,054;kabul edilebilir, 0,1 bar sınırı içinde.;", "\r\n"));
+  EXPECT_EQ(a.status, console::kWithinLimit);
+}
+
+TEST(CsvRows, ANumberInTheFirstRowMakesItARow) {
+  const Answered a = Answer("debi;100;53;7\n");
+  EXPECT_EQ(a.out, Line("debi;100;53;7", std::string("0.0;") + kWithin + ";"));
+  EXPECT_NE(a.err.find("uyarı: satır 1: debi metni \"debi\" bir sayıyla başlamıyor"), std::string::npos)
+      << a.err;
+}
+
+TEST(CsvRows, EmptyLinesStayAndFourEmptyFieldsAreTheEmptyWindow) {
+  const Answered a = Answer("\n;;;\n\n");
+  EXPECT_EQ(a.out, "\n" + Line(";;;", std::string("0.0;") + kWithin + ";") + "\n");
+  EXPECT_EQ(a.status, console::kWithinLimit);
+}
+
+TEST(CsvRows, FailingRowsCarryTheirReasonAndTheOthersGoOn) {
+  const Answered a = Answer(
+      "-5;100;53;7\n"
+      "10;100;53\n"
+      "10;100;53;7;8\n"
+      "\xFF" "10;100;53;7\n"
+      "10;100;1e-7;7\n"
+      "10;100;68.8;7\n");
+  const std::string invalid = "Geçersiz değer: bu girişlerle hesap yapılamaz. Serbest hava debisi negatif olamaz.";
+  std::string overflow(request::kOverflowMessage);
+  EXPECT_EQ(a.out, "-5;100;53;7;;;" + invalid + "\n"
+                   "10;100;53;;;;satırda 4 alan olmalı (debi, uzunluk, çap, basınç), 3 alan var.\n"
+                   "10;100;53;7;;;satırda 4 alan olmalı (debi, uzunluk, çap, basınç), 5 alan var.\n"
+                   "\xEF\xBF\xBD" "10;100;53;7;;;satır geçerli UTF-8 metni değil.\n"
+                   "10;100;1e-7;7;;;" + overflow.replace(overflow.find('\n'), 1, " ") + "\n" +
+                   Line("10;100;68.8;7", std::string("0.054;") + kWithin + ";"));
+  EXPECT_EQ(a.status, console::kFailed);
+  EXPECT_NE(a.err.find("hata: 5 satır hesaplanamadı (ilki satır 1)"), std::string::npos) << a.err;
+}
+
+// Found by the fuzzer: an empty first field, written before anything else.
+TEST(CsvRows, AFailingFirstRowWithAnEmptyField) {
+  const Answered a = Answer(";7,5\n");
+  EXPECT_EQ(a.out, ";7,5;;;;;satırda 4 alan olmalı (debi, uzunluk, çap, basınç), 2 alan var.\n");
+}
+
+TEST(CsvRows, QuotedFieldsAreQuotedAgainAndWarnedAboutByLine) {
+  const Answered a = Answer("10;100;\"53.0  (2\"\", DN 50)\"; 7\n10;100;53;\"7,5\"\n");
+  EXPECT_EQ(a.out, Line("10;100;\"53.0  (2\"\", DN 50)\"; 7", std::string("0.199;") + kAbove + ";") +
+                       Line("10;100;53;7,5", std::string("0.199;") + kAbove + ";"));
+  EXPECT_EQ(a.err.find("satır 1"), std::string::npos) << "a catalogue item is no part read";
+  EXPECT_NE(a.err.find("uyarı: satır 2: basınç metni \"7,5\" yalnızca kısmen okundu"), std::string::npos)
+      << a.err;
+}
+
+TEST(CsvRows, ATooLongRowFailsAndReadingGoesOn) {
+  const Answered a = Answer(std::string(70000, '1') + "\n10;100;68.8;7\n");
+  EXPECT_EQ(a.out, ";;;;;;satır çok uzun: bir satır en çok 65536 bayt olabilir.\n" +
+                       Line("10;100;68.8;7", std::string("0.054;") + kWithin + ";"));
+  EXPECT_EQ(a.status, console::kFailed);
+}
+
+TEST(CsvRows, WarningsPastTwentyAreCounted) {
+  std::string input;
+  for (int i = 0; i < 25; ++i) input += "10;100;53;7,5\n";
+  const Answered a = Answer(input);
+  EXPECT_NE(a.err.find("uyarı: satır 20:"), std::string::npos);
+  EXPECT_EQ(a.err.find("uyarı: satır 21:"), std::string::npos);
+  EXPECT_NE(a.err.find("uyarı: 5 uyarı daha yazılmadı"), std::string::npos) << a.err;
+}
+
+}  // namespace

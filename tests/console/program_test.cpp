@@ -1,0 +1,190 @@
+// The console program as a user runs it: the window's request table, the
+// catalogue table, the CSV form, the command line and the exit statuses,
+// under the C and the Turkish locale.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "calc/pressure_loss.h"
+#include "request/failure_messages.h"
+#include "request/grade.h"
+#include "request/pipe_sizes.h"
+#include "request_cases.h"
+#include "run_program.h"
+
+namespace {
+
+using console_test::Input;
+using console_test::RunProgram;
+
+struct Locale {
+  const char* environment;
+  const char* separator;
+};
+
+constexpr Locale kLocales[] = {{"LC_ALL=C", "."}, {"LC_ALL=tr_TR.UTF-8", ","}};
+
+std::string WithSeparator(std::string text, const char* separator) {
+  const std::size_t point = text.find('.');
+  if (point != std::string::npos) text.replace(point, 1, separator);
+  return text;
+}
+
+class RequestTableTest : public testing::TestWithParam<window_test::RequestCase> {};
+
+// What the window shows for the request, and its grade, on one line; the
+// exit status follows the colour.
+TEST_P(RequestTableTest, PrintsWhatTheWindowShowsAndTheGrade) {
+  const window_test::RequestCase& c = GetParam();
+  for (const Locale& locale : kLocales) {
+    const auto run = RunProgram({c.flow, c.length, c.diameter, c.pressure}, {}, {locale.environment});
+    const bool above = c.color == window_test::kDarkRedRgb;
+    const std::string shown = WithSeparator(c.shown, locale.separator);
+    EXPECT_EQ(run.out, request::ResultLine(shown, above, locale.separator) + "\n") << locale.environment;
+    EXPECT_EQ(run.status, above ? 1 : 0) << locale.environment;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, RequestTableTest, testing::ValuesIn(window_test::kRequestCases));
+
+TEST(Request, TheTypicalRequestInWords) {
+  const auto run = RunProgram({"10", "100", "53.0  (2\", DN 50)", " 7"}, {}, {"LC_ALL=tr_TR.UTF-8"});
+  EXPECT_EQ(run.out, "0,199 bar: çok yüksek, 0,1 bar sınırının üstünde.\n");
+  EXPECT_EQ(run.err, "") << "a catalogue item and a pressure item are read as meant";
+}
+
+TEST(Request, SaysOnStandardErrorWhatWasReadInPart) {
+  const auto run = RunProgram({"10", "1.000", "53,0", "7,5"});
+  EXPECT_EQ(run.out, "0.002 bar: kabul edilebilir, 0.1 bar sınırı içinde.\n");
+  EXPECT_NE(run.err.find("uyarı: uzunluk metni \"1.000\" 1 olarak hesaplandı"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("uyarı: çap metni \"53,0\" yalnızca kısmen okundu"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("uyarı: basınç metni \"7,5\" yalnızca kısmen okundu"), std::string::npos) << run.err;
+}
+
+// The locale's separator comes from LC_ALL, else LC_NUMERIC, else LANG.
+TEST(Request, SeparatorOfTheNumericLocale) {
+  const std::vector<std::string> args{"10", "100", "53", "7"};
+  EXPECT_EQ(RunProgram(args, {}, {"LANG=C", "LC_NUMERIC=tr_TR.UTF-8"}).out.substr(0, 5), "0,199");
+  EXPECT_EQ(RunProgram(args, {}, {"LANG=tr_TR.UTF-8"}).out.substr(0, 5), "0,199");
+  EXPECT_EQ(RunProgram(args, {}, {"LANG=tr_TR.UTF-8", "LC_ALL=C"}).out.substr(0, 5), "0.199");
+  EXPECT_EQ(RunProgram(args, {}, {}).out.substr(0, 5), "0.199");
+}
+
+struct FailureCase {
+  std::vector<std::string> arguments;
+  std::string_view message;
+};
+
+// Failures end with 2 and the window's message, and nothing on standard
+// output, in every form.
+TEST(Failures, ExitTwoWithTheWindowsMessage) {
+  const std::vector<FailureCase> cases = {
+      {{"-5", "100", "53", "7"}, request::kInvalidArgumentMessage},
+      {{"1e30", "100", "53", "7"}, request::kOverflowMessage},
+      {{"10", "100", "1e-7", "7"}, request::kOverflowMessage},
+      {{"1e400", "100", "53", "7"}, request::kOverflowMessage},
+      {{"--tablo", "-5", "100", "7"}, request::kInvalidArgumentMessage},
+      {{"--tablo", "10", "100", "1e-44"}, request::kOverflowMessage},
+  };
+  for (const FailureCase& c : cases) {
+    const auto run = RunProgram(c.arguments);
+    EXPECT_EQ(run.status, 2) << c.arguments[0];
+    EXPECT_EQ(run.out, "") << c.arguments[0];
+    EXPECT_EQ(run.err, "hata: " + std::string(c.message) + "\n") << c.arguments[0];
+  }
+}
+
+TEST(CommandLine, BadUsageExitsTwoWithAHint) {
+  for (const std::vector<std::string>& arguments :
+       std::vector<std::vector<std::string>>{{}, {"10", "100", "53"}, {"--tablo", "10", "100"},
+                                             {"--csv", "x"}, {"--tablo", "--csv"}, {"--hesapla"},
+                                             {"10", "100", "53", "\xFF"}}) {
+    const auto run = RunProgram(arguments);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.rfind("hata: ", 0), 0u) << run.err;
+    EXPECT_NE(run.err.find("Ayrıntı için: dremolan-hesap --help"), std::string::npos) << run.err;
+  }
+}
+
+TEST(CommandLine, HelpAndVersionInTheUsualForm) {
+  const auto help = RunProgram({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out.rfind("Kullanım: dremolan-hesap DEBİ UZUNLUK ÇAP BASINÇ\n", 0), 0u) << help.out;
+  for (const char* option : {"--tablo", "--csv", "--help", "--version"}) {
+    EXPECT_NE(help.out.find(option), std::string::npos) << option;
+  }
+  const auto version = RunProgram({"10", "--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "dremolan-hesap (Dremolan) " DREMOLAN_VERSION "\n");
+}
+
+TEST(CommandLine, DoubleDashEndsTheOptions) {
+  const auto run = RunProgram({"--", "--5", "100", "53", "7"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "0.0 bar: kabul edilebilir, 0.1 bar sınırı içinde.\n");
+}
+
+// Each table row is the calculation for that catalogue pipe; the last line
+// names the first pipe within the limit.
+struct TableCase {
+  const char* flow;
+  const char* length;
+  const char* pressure;
+  int status;
+  std::string last_line;
+};
+
+TEST(Table, RowsAreTheCalculationForEveryPipeAndTheSmallestWithinTheLimit) {
+  const std::vector<TableCase> cases = {
+      {"10", "100", "7", 0, "Sınır içinde kalan en küçük boru: 68.8  (2 1/2\", DN 65), 0,054 bar."},
+      {"5", "50", "7", 0, "Sınır içinde kalan en küçük boru: 41.8  (1 1/2\", DN 40), 0,09 bar."},
+      {"100", "1000", "3", 1, "Hiçbir boru 0,1 bar sınırı içinde kalmıyor."},
+      {"10", "100", "-7", 0, "Sınır içinde kalan en küçük boru: 6.2  (1/8\", DN 6), -9067,42 bar."},
+  };
+  for (const TableCase& c : cases) {
+    const auto run = RunProgram({"--tablo", c.flow, c.length, c.pressure}, {}, {"LC_ALL=tr_TR.UTF-8"});
+    EXPECT_EQ(run.status, c.status) << c.flow;
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < run.out.size();) {
+      const std::size_t end = run.out.find('\n', at);
+      lines.push_back(run.out.substr(at, end - at));
+      at = end + 1;
+    }
+    ASSERT_EQ(lines.size(), request::kPipeSizes.size() + 1) << run.out;
+    for (std::size_t i = 0; i < request::kPipeSizes.size(); ++i) {
+      const std::string item = request::PipeSizeItem(request::kPipeSizes[i]);
+      calc::CalculationState state;
+      calc::CalculatePressureLoss(state, {c.flow, c.length, item, c.pressure});
+      const std::string expected = request::ResultLine(request::ShownLoss(state.PressureLoss, ","),
+                                                       request::IsAboveLimit(state.PressureLoss), ",");
+      EXPECT_EQ(lines[i].rfind(item + "  ", 0), 0u) << lines[i];
+      EXPECT_EQ(lines[i].substr(lines[i].size() - expected.size()), expected) << lines[i];
+    }
+    EXPECT_EQ(lines.back(), c.last_line);
+  }
+}
+
+TEST(Table, APipeThatCannotBeCalculatedSaysWhyAndTheOthersStand) {
+  const auto run = RunProgram({"--tablo", "1e20", "1000", "7"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out.rfind("6.2  (1/8\", DN 6)      hesaplanamadı: Sayı çok büyük", 0), 0u) << run.out;
+  EXPECT_NE(run.out.find("155.4  (6\", DN 150)"), std::string::npos);
+}
+
+TEST(Csv, StatusIsTheWorstRowsAndTheSummaryGoesToStandardError) {
+  const std::string rows = "debi;uzunluk;çap;basınç\r\n10;100;68.8;7\r\n";
+  const auto within = RunProgram({"--csv"}, {rows, {}, {}});
+  EXPECT_EQ(within.status, 0);
+  EXPECT_EQ(within.out, "debi;uzunluk;çap;basınç;basınç kaybı (bar);değerlendirme;hata\r\n"
+                        "10;100;68.8;7;0.054;kabul edilebilir, 0.1 bar sınırı içinde.;\r\n");
+  const auto above = RunProgram({"--csv"}, {rows + "10;100;53;7\r\n", {}, {}});
+  EXPECT_EQ(above.status, 1);
+  const auto failed = RunProgram({"--csv"}, {rows + "-5;100;53;7\r\n10;100;53;7\r\n", {}, {}});
+  EXPECT_EQ(failed.status, 2);
+  EXPECT_EQ(failed.err, "hata: 1 satır hesaplanamadı (ilki satır 3); nedeni satırın hata sütununda.\n");
+}
+
+}  // namespace
