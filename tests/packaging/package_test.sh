@@ -52,17 +52,21 @@ done
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version is not $version"
 
 # lintian, Debian's own package checker: no error, no warning, and none of
-# its notes that the program was built without Debian's hardening or keeps
-# sections it does not need.
+# its notes that a program was linked without Debian's hardening or keeps
+# sections it does not need. (Its note that a program calls no fortified
+# function is left out: it comes whenever no call's buffer size is known to
+# the compiler, as in the console program, built with _FORTIFY_SOURCE all
+# the same.)
 lintian_status=0
 lintian --fail-on error,warning --display-info "$deb" >"$work/lintian.log" 2>&1 || lintian_status=$?
 grep -E '^[EWIPNX]: ' "$work/lintian.log" || true
 if [ "$lintian_status" != 0 ] ||
-   grep -qE '^I: [^ ]+ (hardening-|binary-has-unneeded-section)' "$work/lintian.log"; then
+   grep -qE '^I: [^ ]+ (hardening-no-(bindnow|relro|pie|stackprotector)|binary-has-unneeded-section)' \
+     "$work/lintian.log"; then
   cat "$work/lintian.log" >&2
   fail "lintian finds fault with the package (exit $lintian_status)"
 fi
-echo "lintian: no error, warning or hardening note"
+echo "lintian: no error, warning, unhardened link or needless section"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 depended_on=$(sed 's/ ([^)]*)//g; s/, /\n/g' <<<"$depends")
