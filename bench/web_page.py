@@ -1,25 +1,82 @@
 #!/usr/bin/env python3
-"""Size and readiness of the web page, side by side with a static page.
+"""Size and start of the web page, side by side with a static page.
 
-    bench/web_page.py build-web/dremolan.html [rounds]
+    bench/web_page.py build-web/dremolan.html [rounds] [--compare other/dremolan.html ...]
 
 Prints the bytes of the page and everything it loads; then, round by round in
-one headless Chromium, the time until our page is ready (controls shown, lists
-filled, focus in Text1) and until a static HTML page with the same controls and
-no script has painted them, with the median of the per-round ratios; and the
-time from a click on Hesapla to the next frame, which shows the result.
+one headless Chromium, our page and a static HTML page with the same controls
+and no script (its twin, made from the ready page), loaded in turn:
+
+- warm rounds: about:blank between loads, so every load after the first runs
+  in the same renderer process, with its caches;
+- cold rounds: a page of another origin (a local http server) between loads,
+  so every load gets a fresh renderer process, as on a user's first open
+  (checked round by round through the renderer's isolate).
+
+For each load: first paint (the first frame that shows text of the form) and,
+for our page, ready (controls shown, lists filled, focus in Text1, and
+painted); then the time from a click on Hesapla to the next frame, which shows
+the result. Medians, quartiles and extremes of the times and of the per-round
+ratios against the twin. Each --compare adds another build of the page to
+every round, with the per-round ratios of ours against it.
 """
 
+import argparse
+import functools
+import http.server
 import os
+import re
 import shutil
 import statistics
-import sys
 import tempfile
+import threading
 import time
 
 from selenium import webdriver
 from selenium.webdriver.chrome.options import Options
 from selenium.webdriver.chrome.service import Service
+
+# Runs in every document before its own scripts: marks each element of the
+# form for element timing as it is inserted (by the parser or by script), so
+# the first paint of the form's text is reported, whatever else the page
+# paints before (a message shown until the program is ready).
+MARK_FORM = """
+new MutationObserver(function(records) {
+  records.forEach(function(record) {
+    record.addedNodes.forEach(function(node) {
+      if (node.nodeType !== 1 || !node.closest('main')) return;
+      [node].concat(Array.from(node.querySelectorAll('*'))).forEach(function(e) {
+        e.setAttribute('elementtiming', 'form');
+      });
+    });
+  });
+}).observe(document, {childList: true, subtree: true});
+"""
+
+FIRST_PAINT = """
+var done = arguments[arguments.length - 1];
+var found = function(entries) {
+  var times = entries.filter(e => e.identifier === 'form').map(e => e.renderTime || e.loadTime);
+  return times.length ? Math.min.apply(null, times) : 0;
+};
+new PerformanceObserver(function(list, observer) {
+  var time = found(list.getEntries());
+  if (time) { observer.disconnect(); done(time); }
+}).observe({type: 'element', buffered: true});
+"""
+
+READY = ("var m = performance.getEntriesByName('dremolan-ready');"
+         "return m.length ? m[0].startTime : 0")
+
+CLICK = """
+var done = arguments[arguments.length - 1];
+['Text1', 'Text2', 'Combo1', 'Combo2'].forEach((id, i) =>
+  document.getElementById(id).value = ['10', '100', '53', '7'][i]);
+var start = performance.now();
+document.getElementById('Command1').click();
+requestAnimationFrame(() => done([performance.now() - start,
+  document.getElementById('Label10').textContent]));
+"""
 
 
 def browser():
@@ -31,11 +88,14 @@ def browser():
         options.add_argument(argument)
     if hasattr(os, "geteuid") and os.geteuid() == 0:
         options.add_argument("--no-sandbox")
-    return webdriver.Chrome(service=Service(shutil.which("chromedriver")), options=options)
+    driver = webdriver.Chrome(service=Service(shutil.which("chromedriver")), options=options)
+    driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": MARK_FORM})
+    driver.set_script_timeout(10)
+    return driver
 
 
 def wait(driver, script):
-    for _ in range(400):
+    for _ in range(2000):
         value = driver.execute_script(script)
         if value:
             return value
@@ -43,72 +103,140 @@ def wait(driver, script):
     raise SystemExit("timed out: " + script)
 
 
-def main():
-    page = os.path.abspath(sys.argv[1])
-    rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 30
+def loaded_files(page):
+    """The page and the scripts beside it that it loads."""
+    with open(page, encoding="utf-8") as source:
+        html = source.read()
     folder = os.path.dirname(page)
-    loaded = [page, os.path.join(folder, "dremolan.js")]
-    size = sum(os.path.getsize(path) for path in loaded)
-    print("page size: %d bytes (%s), limit 307200" % (size, " + ".join(
-        "%s %d" % (os.path.basename(p), os.path.getsize(p)) for p in loaded)))
+    return [page] + [os.path.join(folder, src) for src in re.findall(r'<script[^>]*\bsrc="([^"]+)"', html)]
 
-    driver = browser()
-    scratch = tempfile.mkdtemp(prefix="dremolan-bench-")
-    try:
-        # The static twin: the ready page's own elements and styles, no script.
-        driver.get("file://" + page)
-        wait(driver, "return document.documentElement.dataset.ready")
-        static_html = driver.execute_script(
-            "var copy = document.documentElement.cloneNode(true);"
-            "copy.querySelectorAll('script, noscript').forEach(e => e.remove());"
-            "return '<!DOCTYPE html>' + copy.outerHTML;")
-        static_page = os.path.join(scratch, "static.html")
-        with open(static_page, "w", encoding="utf-8") as out:
-            out.write(static_html)
 
-        ours, static, ratios, clicks = [], [], [], []
-        for number in range(rounds + 1):
-            times = {}
-            order = [("ours", page), ("static", static_page)]
-            if number % 2:
-                order.reverse()
-            for name, path in order:
-                driver.get("about:blank")
-                driver.get("file://" + path)
-                if name == "ours":
-                    times[name] = wait(driver, "var m = performance.getEntriesByName('dremolan-ready');"
-                                               "var p = performance.getEntriesByName('first-contentful-paint');"
-                                               "return m.length && p.length && Math.max(m[0].startTime, p[0].startTime)")
-                else:
-                    times[name] = wait(driver, "var p = performance.getEntriesByName('first-contentful-paint');"
-                                               "return p.length && p[0].startTime")
-            driver.get("file://" + page)
-            wait(driver, "return document.documentElement.dataset.ready")
-            click = driver.execute_async_script(
-                "var done = arguments[arguments.length - 1];"
-                "['Text1', 'Text2', 'Combo1', 'Combo2'].forEach((id, i) =>"
-                "  document.getElementById(id).value = ['10', '100', '53', '7'][i]);"
-                "var start = performance.now();"
-                "document.getElementById('Command1').click();"
-                "requestAnimationFrame(() => done([performance.now() - start,"
-                "  document.getElementById('Label10').textContent]));")
+def print_size(name, page):
+    files = loaded_files(page)
+    size = sum(os.path.getsize(path) for path in files)
+    print("%s: %d bytes (%s)" % (name, size, " + ".join(
+        "%s %d" % (os.path.basename(p), os.path.getsize(p)) for p in files)))
+
+
+class Blank(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+def serve(folder):
+    with open(os.path.join(folder, "blank.html"), "w", encoding="utf-8") as out:
+        out.write('<!DOCTYPE html><html lang="en"><head><link rel="icon" href="data:,">'
+                  '<title>Another origin</title></head><body></body></html>')
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Blank, directory=folder))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+def static_twin(driver, page, scratch):
+    """The ready page's own elements and styles, without any script."""
+    driver.get("file://" + page)
+    wait(driver, "return document.documentElement.dataset.ready")
+    html = driver.execute_script(
+        "var copy = document.documentElement.cloneNode(true);"
+        "copy.querySelectorAll('script, noscript, [elementtiming]').forEach(e => {"
+        "  if (e.matches('script, noscript')) e.remove(); else e.removeAttribute('elementtiming'); });"
+        "return '<!DOCTYPE html>' + copy.outerHTML;")
+    path = os.path.join(scratch, "static.html")
+    with open(path, "w", encoding="utf-8") as out:
+        out.write(html)
+    return path
+
+
+def isolate(driver):
+    return driver.execute_cdp_cmd("Runtime.getIsolateId", {})["id"]
+
+
+def load(driver, path, between, scripted):
+    """One load after a page `between`; its times and whether its renderer was new."""
+    driver.get(between)
+    before = isolate(driver)
+    driver.get("file://" + path)
+    fresh = isolate(driver) != before
+    times = {"paint": driver.execute_async_script(FIRST_PAINT)}
+    if scripted:
+        times["ready"] = max(wait(driver, READY), times["paint"])
+        click, shown = driver.execute_async_script(CLICK)
+        if not shown.strip():
+            raise SystemExit("the click on Hesapla showed no result")
+        times["click"] = click
+    return times, fresh
+
+
+def spread(values, unit=" ms", digits=1):
+    quartiles = statistics.quantiles(values, n=4, method="inclusive") if len(values) > 1 else [values[0]] * 3
+    f = "%." + str(digits) + "f"
+    return (("median " + f + "%s (quartiles " + f + "–" + f + ", range " + f + "–" + f + ")")
+            % (quartiles[1], unit, quartiles[0], quartiles[2], min(values), max(values)))
+
+
+def ratio_line(label, rows, others, what, other_what):
+    ratios = [r[what] / o[other_what] for r, o in zip(rows, others)]
+    print("      %-28s %s" % (label, spread(ratios, "", 2)))
+
+
+def run(driver, mode, between, pages, rounds):
+    """Rounds of one mode; the order of the pages turns from round to round."""
+    results = {name: [] for name, _, _ in pages}
+    fresh_loads = 0
+    for number in range(rounds + 1):
+        shift = number % len(pages)
+        for name, path, scripted in pages[shift:] + pages[:shift]:
+            times, fresh = load(driver, path, between, scripted)
             if number == 0:
-                continue  # warms the caches
-            ours.append(times["ours"])
-            static.append(times["static"])
-            ratios.append(times["ours"] / times["static"])
-            clicks.append(click[0])
+                continue  # warms the browser and the disk caches
+            fresh_loads += fresh
+            results[name].append(times)
+    print("\n%s: %d rounds, %d of %d loads in a new renderer process"
+          % (mode, rounds, fresh_loads, rounds * len(pages)))
+    twin = results["static"]
+    print("  static: first paint " + spread([r["paint"] for r in twin]))
+    for name, _, scripted in pages:
+        if not scripted:
+            continue
+        rows = results[name]
+        print("  %s:" % name)
+        for what, label in [("paint", "first paint"), ("ready", "ready"), ("click", "click to next frame")]:
+            print("      %-28s %s" % (label, spread([r[what] for r in rows])))
+        ratio_line("first paint / static's", rows, twin, "paint", "paint")
+        ratio_line("ready / static's first paint", rows, twin, "ready", "paint")
+        if name != "ours":
+            for what in ["paint", "ready", "click"]:
+                ratio_line("ours / this, %s" % what, results["ours"], rows, what, what)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("page")
+    parser.add_argument("rounds", nargs="?", type=int, default=30)
+    parser.add_argument("--compare", action="append", default=[],
+                        help="another build of the page, in the same rounds (repeatable)")
+    parser.add_argument("--modes", default="warm,cold", help="warm, cold or both (default)")
+    args = parser.parse_args()
+    page = os.path.abspath(args.page)
+    print_size("page size", page)
+    for other in args.compare:
+        print_size(other, os.path.abspath(other))
+
+    scratch = tempfile.mkdtemp(prefix="dremolan-bench-")
+    server = serve(scratch)
+    driver = browser()
+    try:
+        pages = [("ours", page, True), ("static", static_twin(driver, page, scratch), False)]
+        pages += [(other, os.path.abspath(other), True) for other in args.compare]
+        elsewhere = "http://127.0.0.1:%d/blank.html" % server.server_address[1]
+        for mode in args.modes.split(","):
+            run(driver, mode, {"warm": "about:blank", "cold": elsewhere}[mode], pages, args.rounds)
     finally:
         driver.quit()
+        server.shutdown()
         shutil.rmtree(scratch, ignore_errors=True)
-
-    print("%d rounds, alternating order" % rounds)
-    print("ready, our page:   median %.1f ms" % statistics.median(ours))
-    print("shown, static page: median %.1f ms" % statistics.median(static))
-    print("ratio ours / static, per round: median %.2f (min %.2f, max %.2f), goal at most 1.5"
-          % (statistics.median(ratios), min(ratios), max(ratios)))
-    print("click on Hesapla to the next frame: median %.1f ms, max %.1f ms (one frame is 16.7 ms)"
-          % (statistics.median(clicks), max(clicks)))
+    print("\ngoals: cold ready ≤ 1.3 and first paint ≤ 1.1 of the static page, warm ready ≤ 1.1,"
+          " at most 133,120 bytes, click to next frame ≤ 16.7 ms at the median")
 
 
 if __name__ == "__main__":

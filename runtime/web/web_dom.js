@@ -9,6 +9,20 @@ mergeInto(LibraryManager.library, {
   $WebDom: {
     controls: [],
     root: null,
+    separator: null,
+    decimalSeparator: function() {
+      // The browser's own language, as the desktop takes the user's locale.
+      if (WebDom.separator === null) {
+        WebDom.separator = '.';
+        try {
+          var parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
+          for (var i = 0; i < parts.length; ++i) {
+            if (parts[i].type === 'decimal') WebDom.separator = parts[i].value;
+          }
+        } catch (e) {}
+      }
+      return WebDom.separator;
+    },
     combo: function(name, caption) {
       var box = document.createElement('div');
       box.className = 'combo';
@@ -217,14 +231,18 @@ mergeInto(LibraryManager.library, {
     return stringToNewUTF8(control.input ? control.input.value : control.element.textContent);
   },
 
-  web_add_item__deps: ['$WebDom'],
-  web_add_item: function(index, item) {
-    var combo = WebDom.controls[index].combo;
-    var option = document.createElement('li');
-    option.setAttribute('role', 'option');
-    option.id = combo.list.id + '-' + combo.list.children.length;
-    option.textContent = UTF8ToString(item);
-    combo.list.appendChild(option);
+  web_add_items__deps: ['$WebDom'],
+  web_add_items: function(items, size) {
+    // Pairs of a list's index and an item, each ended by a zero byte.
+    var texts = UTF8Decoder.decode(HEAPU8.subarray(items, items + size)).split('\0');
+    for (var i = 0; i + 2 < texts.length; i += 2) {
+      var list = WebDom.controls[texts[i]].combo.list;
+      var option = document.createElement('li');
+      option.setAttribute('role', 'option');
+      option.id = list.id + '-' + list.children.length;
+      option.textContent = texts[i + 1];
+      list.appendChild(option);
+    }
   },
 
   web_set_caption__deps: ['$WebDom'],
@@ -255,15 +273,9 @@ mergeInto(LibraryManager.library, {
     control.element.title = words.textContent;
   },
 
-  web_decimal_separator__deps: ['$stringToNewUTF8'],
+  web_decimal_separator__deps: ['$WebDom', '$stringToNewUTF8'],
   web_decimal_separator: function() {
-    // The browser's own language, as the desktop takes the user's locale.
-    var separator = '.';
-    try {
-      var parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
-      for (var i = 0; i < parts.length; ++i) if (parts[i].type === 'decimal') separator = parts[i].value;
-    } catch (e) {}
-    return stringToNewUTF8(separator);
+    return stringToNewUTF8(WebDom.decimalSeparator());
   },
 
   web_show_error__deps: ['$WebDialog'],
@@ -280,5 +292,8 @@ mergeInto(LibraryManager.library, {
     if (first >= 0) (WebDom.controls[first].input || WebDom.controls[first].element).focus();
     document.documentElement.setAttribute('data-ready', 'true');
     if (window.performance && performance.mark) performance.mark('dremolan-ready');
+    // Asked after the first frame, so that neither the start nor, mostly, a
+    // first press waits for it.
+    requestAnimationFrame(function() { setTimeout(WebDom.decimalSeparator, 0); });
   },
 });

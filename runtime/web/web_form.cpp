@@ -17,7 +17,7 @@ void web_create_form(const char* form_json);
 void web_create_control(const char* control_json);
 void web_add_line(int container, double x1, double y1, double x2, double y2);
 char* web_text(int index);
-void web_add_item(int index, const char* item);
+void web_add_items(const char* items, int size);
 void web_set_caption(int index, const char* caption);
 void web_set_fore_color(int index, int red, int green, int blue);
 void web_set_description(int index, const char* description);
@@ -120,7 +120,6 @@ WebForm::WebForm(const FormDefinition& definition, FormEvents events, ErrorRepor
       web_show_error(title.c_str(), error.message.c_str());
     };
   }
-  decimal_separator_ = TakeText(web_decimal_separator());
   web_create_form(FormJson(definition).c_str());
   // Containers first, then by tab index: elements go into the page in tab
   // order, which the browser's Tab follows.
@@ -132,6 +131,7 @@ WebForm::WebForm(const FormDefinition& definition, FormEvents events, ErrorRepor
 
 void WebForm::Start() {
   load_.Raise([this] { Raise(events_.load); });
+  AddPendingItems();
   const std::optional<ControlId> first = FirstFocus(definition_);
   web_show(first ? Index(*first) : -1);
 }
@@ -140,6 +140,17 @@ void WebForm::Clicked(std::size_t index) {
   for (const ClickHandler& click : events_.clicks) {
     if (click.control.index == index) Raise(click.handler);
   }
+  AddPendingItems();
+}
+
+std::string WebForm::DecimalSeparator() const {
+  if (!decimal_separator_) decimal_separator_ = TakeText(web_decimal_separator());
+  return *decimal_separator_;
+}
+
+void WebForm::AddPendingItems() {
+  if (!pending_items_.empty()) web_add_items(pending_items_.data(), static_cast<int>(pending_items_.size()));
+  pending_items_.clear();
 }
 
 void WebForm::Raise(const EventHandler& handler) {
@@ -150,7 +161,9 @@ std::string WebForm::Text(ControlId control) const { return TakeText(web_text(In
 
 void WebForm::AddItem(ControlId control, std::string_view item) {
   RequireKind(definition_, control, ControlKind::ComboBox, "AddItem");
-  web_add_item(Index(control), std::string(item).c_str());
+  pending_items_.append(std::to_string(Index(control))).push_back('\0');
+  // An item ends at a zero byte, as it did as a C string.
+  pending_items_.append(item.substr(0, item.find('\0'))).push_back('\0');
 }
 
 void WebForm::SetCaption(ControlId control, std::string_view caption) {

@@ -15,6 +15,7 @@
 //     and handing any error that leaves a handler to the error reporter,
 //     after which the page goes on.
 
+#include <optional>
 #include <string>
 
 #include "runtime/form.h"
@@ -43,15 +44,21 @@ class WebForm final : public Form {
   void SetCaption(ControlId control, std::string_view caption) override;
   void SetForeColor(ControlId control, Rgb color) override;
   void SetDescription(ControlId control, std::string_view description) override;
-  std::string DecimalSeparator() const override { return decimal_separator_; }
+  // Asked of the page at the first calculation, not at the start: the
+  // first number format of a renderer costs it about 50 ms.
+  std::string DecimalSeparator() const override;
 
  private:
   void Raise(const EventHandler& handler);
+  // The items added since the last call into the page, in one call.
+  void AddPendingItems();
 
   const FormDefinition& definition_;
   FormEvents events_;
   ErrorReporter report_;
-  std::string decimal_separator_;
+  mutable std::optional<std::string> decimal_separator_;
+  // The index of each item's list and the item, each ended by a zero byte.
+  std::string pending_items_;
   LoadOnce load_;
 };
 

@@ -3,7 +3,8 @@
 // what a test typed.
 
 mergeInto(LibraryManager.library, {
-  $FakePage: {form: null, controls: {}, created: [], texts: {}, captions: {}, errors: [], shown: []},
+  $FakePage: {form: null, controls: {}, created: [], texts: {}, captions: {}, errors: [], shown: [],
+              itemCalls: [], separatorAsked: 0},
 
   web_create_form__deps: ['$FakePage'],
   web_create_form: function(json) { FakePage.form = JSON.parse(UTF8ToString(json)); },
@@ -16,13 +17,23 @@ mergeInto(LibraryManager.library, {
   web_add_line: function() {},
   web_text__deps: ['$FakePage', '$stringToNewUTF8'],
   web_text: function(index) { return stringToNewUTF8(FakePage.texts[index] || ''); },
-  web_add_item: function() {},
+  web_add_items__deps: ['$FakePage'],
+  web_add_items: function(items, size) {
+    // Each call as the list of its [list index, item] pairs.
+    var texts = UTF8Decoder.decode(HEAPU8.subarray(items, items + size)).split('\0');
+    var pairs = [];
+    for (var i = 0; i + 2 < texts.length; i += 2) pairs.push([Number(texts[i]), texts[i + 1]]);
+    FakePage.itemCalls.push(pairs);
+  },
   web_set_caption__deps: ['$FakePage'],
   web_set_caption: function(index, caption) { FakePage.captions[index] = UTF8ToString(caption); },
   web_set_fore_color: function() {},
   web_set_description: function() {},
-  web_decimal_separator__deps: ['$stringToNewUTF8'],
-  web_decimal_separator: function() { return stringToNewUTF8('.'); },
+  web_decimal_separator__deps: ['$FakePage', '$stringToNewUTF8'],
+  web_decimal_separator: function() {
+    ++FakePage.separatorAsked;
+    return stringToNewUTF8('.');
+  },
   web_show_error__deps: ['$FakePage'],
   web_show_error: function(title, message) {
     FakePage.errors.push(UTF8ToString(title) + ': ' + UTF8ToString(message));

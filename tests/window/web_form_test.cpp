@@ -89,6 +89,55 @@ TEST(WebForm, LoadIsRaisedOnceHoweverOftenThePageStarts) {
   EXPECT_EQ(Page("page.shown.slice(-2)"), "[0,0]");
 }
 
+TEST(WebForm, TheSeparatorIsAskedAtTheFirstCalculationNotAtTheStart) {
+  calc::CalculationState state;
+  const std::string asked_before = Page("page.separatorAsked");
+  runtime::web::WebForm form(window::Form1Definition(), window::Form1Events(state),
+                             [](const runtime::UncaughtError&) {});
+  form.Start();
+  EXPECT_EQ(Page("page.separatorAsked"), asked_before) << "the start waits for no number format";
+  TypeRequest("10");
+  form.Clicked(Index(Control::Command1));
+  form.Clicked(Index(Control::Command1));
+  EXPECT_EQ(Page("page.separatorAsked"), std::to_string(std::stoi(asked_before) + 1));
+  EXPECT_EQ(Page("page.captions[" + std::to_string(Index(Control::Label10)) + "]"), "\"0.199\"");
+}
+
+TEST(WebForm, ItemsReachThePageInOneCallAfterEachHandlerInTheOrderAdded) {
+  runtime::FormEvents events;
+  events.load = [](runtime::Form& form) {
+    form.AddItem(Id(Control::Combo2), " 3");
+    form.AddItem(Id(Control::Combo1), std::string_view("53.0\0 (2\")", 9));  // ends at the zero byte
+    form.AddItem(Id(Control::Combo2), "ölçü \"1\"");
+  };
+  events.clicks.push_back({Id(Control::Command1), [](runtime::Form& form) {
+                             form.AddItem(Id(Control::Combo1), "80.8");
+                           }});
+  runtime::web::WebForm form(window::Form1Definition(), events, [](const runtime::UncaughtError&) {});
+  const int calls_before = std::stoi(Page("page.itemCalls.length"));
+  form.Start();
+  const std::string combo1 = std::to_string(Index(Control::Combo1));
+  const std::string combo2 = std::to_string(Index(Control::Combo2));
+  EXPECT_EQ(Page("page.itemCalls.slice(" + std::to_string(calls_before) + ")"),
+            "[[[" + combo2 + ",\" 3\"],[" + combo1 + ",\"53.0\"],[" + combo2 + ",\"ölçü \\\"1\\\"\"]]]");
+  form.Clicked(Index(Control::Command1));
+  EXPECT_EQ(Page("page.itemCalls.slice(" + std::to_string(calls_before + 1) + ")"),
+            "[[[" + combo1 + ",\"80.8\"]]]");
+}
+
+TEST(WebForm, TheCalculatorsLoadFillsBothListsInOneCall) {
+  calc::CalculationState state;
+  runtime::web::WebForm form(window::Form1Definition(), window::Form1Events(state),
+                             [](const runtime::UncaughtError&) {});
+  const std::string calls_before = Page("page.itemCalls.length");
+  form.Start();
+  EXPECT_EQ(Page("page.itemCalls.length - " + calls_before), "1");
+  const std::string last = "page.itemCalls[page.itemCalls.length - 1]";
+  EXPECT_EQ(Page(last + ".length"), "41");
+  EXPECT_EQ(Page(last + "[0]"), "[" + std::to_string(Index(Control::Combo1)) + R"js(,"6.2  (1/8\", DN 6)"])js");
+  EXPECT_EQ(Page(last + "[40]"), "[" + std::to_string(Index(Control::Combo2)) + R"js(," 16"])js");
+}
+
 // Frames two deep, a caption that JSON must escape, and a length that is no
 // whole number of pixels.
 runtime::FormDefinition Nested() {

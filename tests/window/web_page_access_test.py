@@ -10,6 +10,7 @@ contrast, a browser that cannot run it, and axe-core's WCAG A and AA rules.
 import functools
 import http.server
 import os
+import re
 import shutil
 import tempfile
 import threading
@@ -282,14 +283,22 @@ class AccessTest(unittest.TestCase):
             self.assert_message_stays("file://" + os.path.abspath(ARGS.page))
         finally:
             self.cdp("Page.removeScriptToEvaluateOnNewDocument", {"identifier": script["identifier"]})
+        # The program stands inside the page: a copy without it, as if it
+        # had been cut off or blocked.
         alone = tempfile.mkdtemp(prefix="dremolan-page-")
         try:
-            shutil.copy(ARGS.page, alone)
-            self.assert_message_stays("file://" + os.path.join(alone, os.path.basename(ARGS.page)))
+            with open(ARGS.page, encoding="utf-8") as page:
+                html = page.read()
+            without = re.sub(r"<script>.*?</script>", "", html, flags=re.DOTALL)
+            self.assertLess(len(without), len(html) // 2, "the page holds no program")
+            copy = os.path.join(alone, os.path.basename(ARGS.page))
+            with open(copy, "w", encoding="utf-8") as page:
+                page.write(without)
+            self.assert_message_stays("file://" + copy)
         finally:
             shutil.rmtree(alone)
 
-    def test_over_http_the_page_loads_its_script_and_nothing_else(self):
+    def test_over_http_the_page_is_the_only_request(self):
         asked = []
 
         class Handler(http.server.SimpleHTTPRequestHandler):
@@ -307,7 +316,7 @@ class AccessTest(unittest.TestCase):
         finally:
             server.shutdown()
             server.server_close()
-        self.assertEqual(asked, ["/dremolan.html", "/dremolan.js"])
+        self.assertEqual(asked, ["/dremolan.html"])
 
     # High contrast.
     def pixels(self, element):
