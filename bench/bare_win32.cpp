@@ -16,10 +16,10 @@
 //                      "MS Sans Serif" of 8 points, not the system's font
 //                      (Wine sets up its fonts at a process's first face)
 
-#include <windows.h>
 #include <commctrl.h>
 #include <initguid.h>
 #include <oleacc.h>
+#include <windows.h>
 
 #include <cstring>
 #include <cwchar>
@@ -56,7 +56,8 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lpa
 // A function of a DLL, which is loaded for it.
 template <typename Function>
 Function Load(const wchar_t* dll, const char* name) {
-  return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(LoadLibraryW(dll), name)));
+  return reinterpret_cast<Function>(
+      reinterpret_cast<void (*)()>(GetProcAddress(LoadLibraryW(dll), name)));
 }
 
 bool Has(int argc, char** argv, const char* option) {
@@ -71,17 +72,19 @@ bool Has(int argc, char** argv, const char* option) {
 int main(int argc, char** argv) {
   if (Has(argc, argv, "--common-controls")) {
     INITCOMMONCONTROLSEX common{sizeof common, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
-    Load<BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*)>(L"comctl32.dll", "InitCommonControlsEx")(&common);
+    Load<BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*)>(L"comctl32.dll",
+                                                     "InitCommonControlsEx")(&common);
   }
   if (Has(argc, argv, "--com")) {
-    Load<HRESULT(WINAPI*)(void*, DWORD)>(L"ole32.dll", "CoInitializeEx")(nullptr, COINIT_APARTMENTTHREADED);
+    Load<HRESULT(WINAPI*)(void*, DWORD)>(L"ole32.dll", "CoInitializeEx")(nullptr,
+                                                                         COINIT_APARTMENTTHREADED);
   }
   IAccPropServices* services = nullptr;
   if (Has(argc, argv, "--accessibility")) {
     using CreateInstance = HRESULT(WINAPI*)(REFCLSID, IUnknown*, DWORD, REFIID, void**);
-    Load<CreateInstance>(L"ole32.dll", "CoCreateInstance")(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
-                                                            IID_IAccPropServices,
-                                                            reinterpret_cast<void**>(&services));
+    Load<CreateInstance>(L"ole32.dll", "CoCreateInstance")(
+        CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
+        reinterpret_cast<void**>(&services));
   }
 
   if (Has(argc, argv, "--font")) {
@@ -107,8 +110,8 @@ int main(int argc, char** argv) {
   RECT frame{0, 0, kClientWidth, kClientHeight};
   AdjustWindowRect(&frame, style, FALSE);
   HWND window = CreateWindowExW(0, L"BareWin32", L"Dremolan", style, CW_USEDEFAULT, CW_USEDEFAULT,
-                                frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
-                                instance, nullptr);
+                                frame.right - frame.left, frame.bottom - frame.top, nullptr,
+                                nullptr, instance, nullptr);
   ShowWindow(window, SW_SHOWNORMAL);
   UpdateWindow(window);
 

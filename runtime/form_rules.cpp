@@ -135,7 +135,8 @@ std::vector<ControlId> CreationOrder(const FormDefinition& definition) {
   std::vector<ControlId> grouped;
   grouped.reserve(order.size());
   for (ControlId id : order) {
-    if (made_with(id, &ControlDefinition::names_entry) || made_with(id, &ControlDefinition::unit_of)) {
+    if (made_with(id, &ControlDefinition::names_entry) ||
+        made_with(id, &ControlDefinition::unit_of)) {
       continue;
     }
     add_labels(grouped, id, &ControlDefinition::names_entry);
@@ -179,9 +180,12 @@ void CheckDefinition(const FormDefinition& definition, const FormEvents& events)
         Refuse(control, "stands in a control that is no frame");
       }
     }
-    if (control.names_entry) RequireEntryOfLabel(definition, control, *control.names_entry, "names");
-    if (control.unit_of) RequireEntryOfLabel(definition, control, *control.unit_of, "gives the unit of");
-    if (control.output && control.kind != ControlKind::Label) Refuse(control, "is an output but no label");
+    if (control.names_entry)
+      RequireEntryOfLabel(definition, control, *control.names_entry, "names");
+    if (control.unit_of)
+      RequireEntryOfLabel(definition, control, *control.unit_of, "gives the unit of");
+    if (control.output && control.kind != ControlKind::Label)
+      Refuse(control, "is an output but no label");
   }
   for (const LineDefinition& line : definition.lines) {
     if (line.container.index >= count) {
@@ -207,8 +211,9 @@ void RequireKind(const FormDefinition& definition, ControlId control, ControlKin
     throw std::logic_error(std::string(operation) + " on a control that does not exist");
   }
   if (At(definition, control).kind != kind) {
-    throw std::logic_error(std::string(operation) + " on " + std::string(At(definition, control).name) +
-                           ", which is no " + std::string(KindName(kind)));
+    throw std::logic_error(std::string(operation) + " on " +
+                           std::string(At(definition, control).name) + ", which is no " +
+                           std::string(KindName(kind)));
   }
 }
 

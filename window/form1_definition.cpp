@@ -93,8 +93,8 @@ runtime::FormDefinition Build() {
       Captioned("Frame1", ControlKind::Frame, "Basınç Kaybı", {4080, 240, 2055, 700}, 12);
   const ControlDefinition button =
       Captioned("Command1", ControlKind::CommandButton, "Hesapla", {4560, 1200, 1575, 375}, 16);
-  ControlDefinition credit = Label("Label12", "Dremolan " DREMOLAN_VERSION,
-                                   {4440, 2160, 1695, 255}, 17);
+  ControlDefinition credit =
+      Label("Label12", "Dremolan " DREMOLAN_VERSION, {4440, 2160, 1695, 255}, 17);
   credit.tool_tip = kFormulaToolTip;
 
   form.controls = {

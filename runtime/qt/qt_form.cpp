@@ -55,7 +55,8 @@ QLabel* CreateLabel(const ControlDefinition& control, QWidget* parent) {
   if (IsBoxLabel(control)) {
     std::optional<QColor> background;
     if (control.back_color) {
-      background = QColor(control.back_color->red, control.back_color->green, control.back_color->blue);
+      background =
+          QColor(control.back_color->red, control.back_color->green, control.back_color->blue);
     }
     label = new BoxLabel(control.border == Border::FixedSingle, background, parent);
   } else {
@@ -98,7 +99,8 @@ QtForm::QtForm(const FormDefinition& definition, FormEvents events, ErrorReporte
   window_->setWindowTitle(ToQString(definition.caption));
   window_->setFont(FontFor(definition.font));
   // Nothing lays the controls out, so the window keeps its size.
-  window_->setFixedSize(TwipsToRect({0, 0, definition.client_width, definition.client_height}).size());
+  window_->setFixedSize(
+      TwipsToRect({0, 0, definition.client_width, definition.client_height}).size());
   SetIcon(definition.icon_png);
 
   // The controls are made while the application's font is the form's, and
@@ -131,7 +133,8 @@ QtForm::QtForm(const FormDefinition& definition, FormEvents events, ErrorReporte
     lines_by_container[line.container.index].push_back(line);
   }
   for (std::size_t i = 0; i < widgets_.size(); ++i) {
-    if (!lines_by_container[i].empty()) new LinesWidget(std::move(lines_by_container[i]), widgets_[i]);
+    if (!lines_by_container[i].empty())
+      new LinesWidget(std::move(lines_by_container[i]), widgets_[i]);
   }
 
   SetTabOrder();
@@ -208,7 +211,8 @@ void QtForm::ConnectClicks() {
   for (const ClickHandler& click : events_.clicks) {
     auto* button = static_cast<QPushButton*>(widget(click.control));
     const EventHandler* handler = &click.handler;
-    QObject::connect(button, &QPushButton::clicked, window_.get(), [this, handler] { Raise(*handler); });
+    QObject::connect(button, &QPushButton::clicked, window_.get(),
+                     [this, handler] { Raise(*handler); });
   }
 }
 

@@ -94,7 +94,10 @@ std::string FormJson(const runtime::FormDefinition& form) {
 std::string ControlJson(const runtime::FormDefinition& form, runtime::ControlId id) {
   const runtime::ControlDefinition& c = form.controls[id.index];
   JsonObject json;
-  json.Number("index", Index(id)).Text("kind", Name(c.kind)).Text("name", c.name).Text("caption", c.caption);
+  json.Number("index", Index(id))
+      .Text("kind", Name(c.kind))
+      .Text("name", c.name)
+      .Text("caption", c.caption);
   if (c.container) json.Number("container", Index(*c.container));
   json.Number("left", Px(c.rect.left))
       .Number("top", Px(c.rect.top))
@@ -110,7 +113,8 @@ std::string ControlJson(const runtime::FormDefinition& form, runtime::ControlId 
   if (c.output) json.Flag("output", true);
   if (c.kind == runtime::ControlKind::ComboBox) {
     // The button that opens the list, named after its entry.
-    json.Text("listButton", std::string(runtime::EntryName(form, id)) + " " + std::string(form.list_button_word));
+    json.Text("listButton",
+              std::string(runtime::EntryName(form, id)) + " " + std::string(form.list_button_word));
   }
   return json.Json();
 }
@@ -131,7 +135,8 @@ WebForm::WebForm(const FormDefinition& definition, FormEvents events, ErrorRepor
   // Containers first, then by tab index: elements go into the page in tab
   // order, which the browser's Tab follows, each entry between its caption
   // and its unit, as a screen reader reads the page.
-  for (ControlId id : CreationOrder(definition)) web_create_control(ControlJson(definition, id).c_str());
+  for (ControlId id : CreationOrder(definition))
+    web_create_control(ControlJson(definition, id).c_str());
   for (const LineDefinition& line : definition.lines) {
     web_add_line(Index(line.container), Px(line.x1), Px(line.y1), Px(line.x2), Px(line.y2));
   }
@@ -157,7 +162,8 @@ std::string WebForm::DecimalSeparator() const {
 }
 
 void WebForm::AddPendingItems() {
-  if (!pending_items_.empty()) web_add_items(pending_items_.data(), static_cast<int>(pending_items_.size()));
+  if (!pending_items_.empty())
+    web_add_items(pending_items_.data(), static_cast<int>(pending_items_.size()));
   pending_items_.clear();
 }
 

@@ -12,8 +12,8 @@
 // Nothing here is newer than Windows XP's oleacc and user32: a system that
 // knows no live region ignores the setting and the event.
 
-#include <windows.h>
 #include <oleacc.h>
+#include <windows.h>
 
 namespace runtime::win32 {
 

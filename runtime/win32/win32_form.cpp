@@ -148,9 +148,9 @@ void Win32Form::CreateControls() {
     const ControlDefinition& c = definition_.controls[id.index];
     const ControlClass made = ClassFor(c);
     const int control_id = kFirstControlId + static_cast<int>(id.index);
-    HWND hwnd = CreateWindowExW(made.ex_style, made.name, Widen(c.caption).c_str(), made.style, 0, 0,
-                                0, 0, window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(control_id)),
-                                instance, nullptr);
+    HWND hwnd = CreateWindowExW(
+        made.ex_style, made.name, Widen(c.caption).c_str(), made.style, 0, 0, 0, 0, window_,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(control_id)), instance, nullptr);
     if (hwnd == nullptr) throw std::runtime_error("cannot create a control");
     controls_[id.index].hwnd = hwnd;
     if (c.back_color) controls_[id.index].back_brush = CreateSolidBrush(ToColorRef(*c.back_color));
@@ -160,7 +160,8 @@ void Win32Form::CreateControls() {
   for (std::size_t index = 0; index < controls_.size(); ++index) {
     if (!IsContainer(definition_.controls[index].kind)) continue;
     // A frame lies beneath the controls placed on it.
-    SetWindowPos(controls_[index].hwnd, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SetWindowPos(controls_[index].hwnd, HWND_BOTTOM, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     DrawLinesOnFrame(controls_[index].hwnd, std::move(lines[index]), dpi_);
   }
   tool_tips_ = CreateToolTips(window_);
@@ -323,7 +324,9 @@ void Win32Form::SetCaption(ControlId id, std::string_view caption) {
   InvalidateRect(control(id), nullptr, TRUE);
 }
 
-std::wstring Win32Form::ShownText(ControlId id) const { return win32::ShownText(control(id), BoxInset(dpi_)); }
+std::wstring Win32Form::ShownText(ControlId id) const {
+  return win32::ShownText(control(id), BoxInset(dpi_));
+}
 
 void Win32Form::SetDescription(ControlId id, std::string_view description) {
   SetToolTipText(id, Widen(description));

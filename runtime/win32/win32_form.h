@@ -87,10 +87,10 @@ class Win32Form final : public Form {
   // What the window keeps of each control.
   struct Control {
     HWND hwnd = nullptr;
-    HFONT font = nullptr;  // its own, where the definition gives one
+    HFONT font = nullptr;                // its own, where the definition gives one
     std::optional<COLORREF> fore_color;  // as SetForeColor left it
-    HBRUSH back_brush = nullptr;  // a background of its own
-    std::wstring tool_tip;  // the definition's, or the description
+    HBRUSH back_brush = nullptr;         // a background of its own
+    std::wstring tool_tip;               // the definition's, or the description
     bool has_tool_tip = false;
   };
 

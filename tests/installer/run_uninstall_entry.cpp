@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: run_uninstall_entry KEY VALUE\n");
     return 2;
   }
-  const std::string key = std::string("Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\") + argv[1];
+  const std::string key =
+      std::string("Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\") + argv[1];
   // The installer is 32-bit and writes the registry's 32-bit view, which
   // is what this 32-bit program sees.
   HKEY entry = nullptr;
@@ -39,8 +40,8 @@ int main(int argc, char** argv) {
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process{};
-  if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                      &process)) {
+  if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                      &startup, &process)) {
     std::fprintf(stderr, "run_uninstall_entry: cannot start it, error %lu\n", GetLastError());
     return 2;
   }

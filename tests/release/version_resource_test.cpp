@@ -66,7 +66,8 @@ TEST_F(VersionResourceTest, NumbersAreTheVersion) {
   ASSERT_TRUE(VerQueryValueW(data_.data(), L"\\", reinterpret_cast<void**>(&fixed), &length));
   ASSERT_EQ(length, sizeof(VS_FIXEDFILEINFO));
   EXPECT_EQ(fixed->dwSignature, 0xFEEF04BDu);
-  EXPECT_EQ(fixed->dwProductVersionMS, static_cast<DWORD>(MAKELONG(DREMOLAN_VERSION_MINOR, DREMOLAN_VERSION_MAJOR)));
+  EXPECT_EQ(fixed->dwProductVersionMS,
+            static_cast<DWORD>(MAKELONG(DREMOLAN_VERSION_MINOR, DREMOLAN_VERSION_MAJOR)));
   EXPECT_EQ(fixed->dwProductVersionLS, static_cast<DWORD>(MAKELONG(0, DREMOLAN_VERSION_PATCH)));
   EXPECT_EQ(fixed->dwFileVersionMS, fixed->dwProductVersionMS);
   EXPECT_EQ(fixed->dwFileVersionLS, fixed->dwProductVersionLS);

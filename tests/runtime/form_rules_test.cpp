@@ -65,16 +65,17 @@ TEST(FormRules, CreationPutsEveryContainerBeforeWhatItHolds) {
   // Depth first, then tab index: Label3 (tab 2) is two frames deep. Label1
   // names Text1 and is made right before it; Label3, the unit of Combo1 in
   // another container, keeps its place.
-  EXPECT_EQ(Indexes(runtime::CreationOrder(form)), (std::vector<std::size_t>{4, 0, 1, 7, 2, 3, 5, 6}));
+  EXPECT_EQ(Indexes(runtime::CreationOrder(form)),
+            (std::vector<std::size_t>{4, 0, 1, 7, 2, 3, 5, 6}));
   EXPECT_EQ(runtime::NestingDepth(form, ControlId{6}), 2);
 }
 
 TEST(FormRules, CreationPutsEachCaptionBeforeItsEntryAndEachUnitAfterIt) {
   FormDefinition form;
   form.controls = {
-      Make("Text1", ControlKind::TextBox, 0),   Make("Text2", ControlKind::TextBox, 1),
-      Make("Label1", ControlKind::Label, 2),    Make("Label2", ControlKind::Label, 3),
-      Make("Label5", ControlKind::Label, 4),    Make("Label6", ControlKind::Label, 5),
+      Make("Text1", ControlKind::TextBox, 0),          Make("Text2", ControlKind::TextBox, 1),
+      Make("Label1", ControlKind::Label, 2),           Make("Label2", ControlKind::Label, 3),
+      Make("Label5", ControlKind::Label, 4),           Make("Label6", ControlKind::Label, 5),
       Make("Command1", ControlKind::CommandButton, 6),
   };
   form.controls[2].names_entry = ControlId{0};
@@ -150,24 +151,30 @@ TEST_P(BadDefinitionTest, IsRefusedWithWordsThatNameTheFault) {
 INSTANTIATE_TEST_SUITE_P(
     FormRules, BadDefinitionTest,
     testing::Values(
-        BadDefinition{"container after its contents",
-                      [](FormDefinition& f, FormEvents&) { f.controls[1].container = ControlId{2}; },
-                      "Text1 stands in a container that does not come before it"},
-        BadDefinition{"a control in itself",
-                      [](FormDefinition& f, FormEvents&) { f.controls[2].container = ControlId{2}; },
-                      "Frame1 stands in a container that does not come before it"},
-        BadDefinition{"a label as container",
-                      [](FormDefinition& f, FormEvents&) { f.controls[3].container = ControlId{0}; },
-                      "Label2 stands in a control that is no frame"},
-        BadDefinition{"an entry naming an entry",
-                      [](FormDefinition& f, FormEvents&) { f.controls[7].names_entry = ControlId{1}; },
-                      "Combo1 names an entry but is no label"},
-        BadDefinition{"a label naming a button",
-                      [](FormDefinition& f, FormEvents&) { f.controls[0].names_entry = ControlId{4}; },
-                      "Label1 names a command button, not an entry"},
-        BadDefinition{"a label naming nothing",
-                      [](FormDefinition& f, FormEvents&) { f.controls[0].names_entry = ControlId{99}; },
-                      "Label1 names an entry that does not exist"},
+        BadDefinition{
+            "container after its contents",
+            [](FormDefinition& f, FormEvents&) { f.controls[1].container = ControlId{2}; },
+            "Text1 stands in a container that does not come before it"},
+        BadDefinition{
+            "a control in itself",
+            [](FormDefinition& f, FormEvents&) { f.controls[2].container = ControlId{2}; },
+            "Frame1 stands in a container that does not come before it"},
+        BadDefinition{
+            "a label as container",
+            [](FormDefinition& f, FormEvents&) { f.controls[3].container = ControlId{0}; },
+            "Label2 stands in a control that is no frame"},
+        BadDefinition{
+            "an entry naming an entry",
+            [](FormDefinition& f, FormEvents&) { f.controls[7].names_entry = ControlId{1}; },
+            "Combo1 names an entry but is no label"},
+        BadDefinition{
+            "a label naming a button",
+            [](FormDefinition& f, FormEvents&) { f.controls[0].names_entry = ControlId{4}; },
+            "Label1 names a command button, not an entry"},
+        BadDefinition{
+            "a label naming nothing",
+            [](FormDefinition& f, FormEvents&) { f.controls[0].names_entry = ControlId{99}; },
+            "Label1 names an entry that does not exist"},
         BadDefinition{"an entry giving a unit",
                       [](FormDefinition& f, FormEvents&) { f.controls[1].unit_of = ControlId{7}; },
                       "Text1 gives the unit of an entry but is no label"},
@@ -181,7 +188,9 @@ INSTANTIATE_TEST_SUITE_P(
                       [](FormDefinition& f, FormEvents&) { f.controls[2].output = true; },
                       "Frame1 is an output but no label"},
         BadDefinition{"a line on nothing",
-                      [](FormDefinition& f, FormEvents&) { f.lines.push_back({"Line1", ControlId{42}}); },
+                      [](FormDefinition& f, FormEvents&) {
+                        f.lines.push_back({"Line1", ControlId{42}});
+                      },
                       "line Line1 stands on a control that does not exist"},
         BadDefinition{"a click on a label",
                       [](FormDefinition&, FormEvents& e) {
@@ -195,7 +204,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "a click handler for a control that does not exist"}),
     [](const testing::TestParamInfo<BadDefinition>& info) {
       std::string name;
-      for (const char* c = info.param.fault; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+      for (const char* c = info.param.fault; *c; ++c)
+        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
       return name;
     });
 
@@ -208,7 +218,8 @@ TEST(FormRules, AnOperationOnTheWrongKindNamesTheOperationAndTheControl) {
   } catch (const std::logic_error& error) {
     EXPECT_STREQ(error.what(), "AddItem on Text1, which is no combo box");
   }
-  EXPECT_THROW(runtime::RequireKind(form, ControlId{50}, ControlKind::Label, "SetCaption"), std::logic_error);
+  EXPECT_THROW(runtime::RequireKind(form, ControlId{50}, ControlKind::Label, "SetCaption"),
+               std::logic_error);
 }
 
 TEST(FormRules, LoadIsRaisedOnce) {

@@ -16,8 +16,8 @@ using window::Id;
 const runtime::FormDefinition& Form() { return window::Form1Definition(); }
 
 TEST(Form1Definition, ControlsStandInTheOrderOfTheirIdentifiers) {
-  const char* names[] = {"Text1",  "Text2",  "Combo1", "Combo2", "Label1",  "Label2",
-                         "Label3", "Label4", "Label5", "Label6", "Label7",  "Label8",
+  const char* names[] = {"Text1",  "Text2",  "Combo1",  "Combo2",  "Label1",   "Label2",
+                         "Label3", "Label4", "Label5",  "Label6",  "Label7",   "Label8",
                          "Frame1", "Label9", "Label10", "Label11", "Command1", "Label12"};
   ASSERT_EQ(Form().controls.size(), static_cast<std::size_t>(Control::Count));
   for (std::size_t i = 0; i < Form().controls.size(); ++i) {

@@ -41,8 +41,7 @@ TEST(Form1Load, FillsPressuresFromThreeToSixteenInHalfSteps) {
   ASSERT_EQ(items.size(), 27u);
   for (std::size_t i = 0; i < items.size(); ++i) {
     const int halves = 6 + static_cast<int>(i);
-    const std::string expected =
-        " " + std::to_string(halves / 2) + (halves % 2 == 1 ? ".5" : "");
+    const std::string expected = " " + std::to_string(halves / 2) + (halves % 2 == 1 ? ".5" : "");
     EXPECT_EQ(items[i], expected) << i;
   }
 }
@@ -106,17 +105,22 @@ TEST_P(Command1ClickTest, AnnouncesTheWordsOnEveryPress) {
   EXPECT_EQ(form_.announcements, (std::vector<std::string>{description, description}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Requests, Command1ClickTest, testing::ValuesIn(window_test::kRequestCases));
+INSTANTIATE_TEST_SUITE_P(Requests, Command1ClickTest,
+                         testing::ValuesIn(window_test::kRequestCases));
 
 TEST(Command1Click, ReadsTheEntriesInOrderColoursBeforeTextAndAnnouncesLast) {
   FakeForm form;
   calc::CalculationState state;
   window::Command1Click(form, state);
   const std::vector<std::string> expected = {
-      Op("Text", Control::Text1),   Op("Text", Control::Text2),
-      Op("Text", Control::Combo1),  Op("Text", Control::Combo2),
-      Op("SetForeColor", Control::Label10), Op("SetCaption", Control::Label10),
-      Op("SetDescription", Control::Label10), "Announce",
+      Op("Text", Control::Text1),
+      Op("Text", Control::Text2),
+      Op("Text", Control::Combo1),
+      Op("Text", Control::Combo2),
+      Op("SetForeColor", Control::Label10),
+      Op("SetCaption", Control::Label10),
+      Op("SetDescription", Control::Label10),
+      "Announce",
   };
   EXPECT_EQ(form.operations, expected);
 }
@@ -189,10 +193,12 @@ TEST_P(CommaWarningTest, NamesTheEntryAndWhatWasRead) {
 INSTANTIATE_TEST_SUITE_P(
     Entries, CommaWarningTest,
     testing::Values(
-        CommaCase{Control::Text1, "10,5", "10",
-                  "Uyarı: Serbest Hava Debisi 10,5 yazıldı, 10 olarak okundu; ondalık ayırıcı noktadır."},
-        CommaCase{Control::Text2, "100,25", "100",
-                  "Uyarı: Boru Uzunluğu 100,25 yazıldı, 100 olarak okundu; ondalık ayırıcı noktadır."},
+        CommaCase{
+            Control::Text1, "10,5", "10",
+            "Uyarı: Serbest Hava Debisi 10,5 yazıldı, 10 olarak okundu; ondalık ayırıcı noktadır."},
+        CommaCase{
+            Control::Text2, "100,25", "100",
+            "Uyarı: Boru Uzunluğu 100,25 yazıldı, 100 olarak okundu; ondalık ayırıcı noktadır."},
         CommaCase{Control::Combo1, "53,0", "53",
                   "Uyarı: Boru İç Çapı 53,0 yazıldı, 53 olarak okundu; ondalık ayırıcı noktadır."},
         CommaCase{Control::Combo2, " 7,5", "7",
@@ -200,10 +206,8 @@ INSTANTIATE_TEST_SUITE_P(
         CommaCase{Control::Combo2, "+7,0 bar", "7",
                   "Uyarı: Giriş Basıncı +7,0 yazıldı, +7 olarak okundu; ondalık ayırıcı noktadır."},
         // Nothing to say: plain numbers, and a comma that no digit follows.
-        CommaCase{Control::Combo2, "7.5", "7.5", ""},
-        CommaCase{Control::Combo2, "7,", "7", ""},
-        CommaCase{Control::Combo2, "7, 5", "7", ""},
-        CommaCase{Control::Combo2, "7 ,5", "7", ""},
+        CommaCase{Control::Combo2, "7.5", "7.5", ""}, CommaCase{Control::Combo2, "7,", "7", ""},
+        CommaCase{Control::Combo2, "7, 5", "7", ""}, CommaCase{Control::Combo2, "7 ,5", "7", ""},
         CommaCase{Control::Text1, ",5", "", ""},
         CommaCase{Control::Text1, "10e1,5", "100",
                   "Uyarı: Serbest Hava Debisi 10e1,5 yazıldı, 10e1 olarak okundu; ondalık ayırıcı "

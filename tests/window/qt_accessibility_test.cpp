@@ -4,16 +4,16 @@
 // after a number named in the words, the window role with the caption, and
 // each entry's unit as its description.
 
-#include <QAccessible>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
+#include <QAccessible>
 
 #include <vector>
 
 #include "announcement_spy.h"
-#include "request_cases.h"
 #include "qt_window_fixture.h"
+#include "request_cases.h"
 
 namespace window_test {
 namespace {

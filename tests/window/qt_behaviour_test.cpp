@@ -5,8 +5,8 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include "request_cases.h"
 #include "qt_window_fixture.h"
+#include "request_cases.h"
 
 namespace window_test {
 namespace {
@@ -100,7 +100,9 @@ TEST_F(BehaviourTest, EnterInAnEntryPressesNothingAndAddsNoItem) {
   const struct {
     Control entry;
     const char* text;
-  } typed[] = {{Control::Text1, "10"}, {Control::Text2, "100"}, {Control::Combo1, "53"},
+  } typed[] = {{Control::Text1, "10"},
+               {Control::Text2, "100"},
+               {Control::Combo1, "53"},
                {Control::Combo2, "7"}};
   for (const auto& t : typed) {
     TypeInto(t.entry, t.text);
@@ -205,7 +207,8 @@ TEST(UncaughtErrorBox, ShowsTheTurkishMessageWithATamamButtonAndTheWindowGoesOn)
     shown_title = box->windowTitle();
     for (QAbstractButton* b : box->buttons()) buttons << b->text();
     if (box->buttons().size() != 1) return box->reject();
-    heard_button = QAccessible::queryAccessibleInterface(box->buttons()[0])->text(QAccessible::Name);
+    heard_button =
+        QAccessible::queryAccessibleInterface(box->buttons()[0])->text(QAccessible::Name);
     QTest::mouseClick(box->buttons()[0], Qt::LeftButton);
   });
   auto* button = qobject_cast<QPushButton*>(form.widget(window::Id(window::Control::Command1)));
@@ -217,7 +220,8 @@ TEST(UncaughtErrorBox, ShowsTheTurkishMessageWithATamamButtonAndTheWindowGoesOn)
   EXPECT_EQ(buttons, QStringList{"Tamam"});
   EXPECT_EQ(heard_button, QString("Tamam"));
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-  EXPECT_TRUE(shown_text.contains(QString("Serbest hava debisi negatif olamaz"))) << shown_text.toStdString();
+  EXPECT_TRUE(shown_text.contains(QString("Serbest hava debisi negatif olamaz")))
+      << shown_text.toStdString();
   auto* result = qobject_cast<QLabel*>(form.widget(window::Id(window::Control::Label10)));
   EXPECT_TRUE(result->text().isEmpty());
   qobject_cast<QLineEdit*>(form.widget(window::Id(window::Control::Text1)))->setText("10");

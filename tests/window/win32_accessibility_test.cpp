@@ -16,7 +16,8 @@ std::vector<std::pair<runtime::ControlId, runtime::ControlId>> NamingLabels() {
   const auto& controls = window::Form1Definition().controls;
   std::vector<std::pair<runtime::ControlId, runtime::ControlId>> pairs;
   for (std::size_t i = 0; i < controls.size(); ++i) {
-    if (controls[i].names_entry) pairs.emplace_back(runtime::ControlId{i}, *controls[i].names_entry);
+    if (controls[i].names_entry)
+      pairs.emplace_back(runtime::ControlId{i}, *controls[i].names_entry);
   }
   return pairs;
 }
@@ -57,8 +58,9 @@ void CALLBACK OnLiveRegion(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG object, L
 // A failed press tells nothing; its message box speaks.
 TEST_F(Win32WindowTest, EveryPressRaisesTheLiveRegionEventOnTheResult) {
   g_live_regions.clear();
-  HWINEVENTHOOK hook = SetWinEventHook(kLiveRegionChanged, kLiveRegionChanged, nullptr, OnLiveRegion,
-                                       GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+  HWINEVENTHOOK hook =
+      SetWinEventHook(kLiveRegionChanged, kLiveRegionChanged, nullptr, OnLiveRegion,
+                      GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
   ASSERT_NE(hook, nullptr);
   TypeRequest(kRequestCases[0]);
   ClickCalculate();
