@@ -19,13 +19,15 @@ constexpr FontDefinition kFormFont{"MS Sans Serif", 8.25, false, kTurkishCharset
 constexpr FontDefinition kEqualsFont{"MS Sans Serif", 9.75, false, kTurkishCharset};
 constexpr FontDefinition kResultFont{"MS Sans Serif", 8.25, true, kTurkishCharset};
 
+// Only characters of the Turkish code page, which every Windows font
+// draws: no Greek delta, no superscript digits but ³.
 constexpr const char* kFormulaToolTip =
-    "Basınç kaybı: ΔP = 1,6·10⁸ · (Q / 60)^1,85 · L / (d⁵ · p)\n"
+    "Basınç kaybı (bar) = 1,6·10^8 · (Q / 60)^1,85 · L / (d^5 · p)\n"
     "Q: serbest hava debisi (m³/dk)\n"
     "L: boru uzunluğu (m)\n"
     "d: boru iç çapı (mm)\n"
     "p: giriş basıncı (bar), girildiği gibi, efektif basınç olarak\n"
-    "ΔP (bar) 0,1 barı aşarsa koyu kırmızı, aşmazsa koyu camgöbeği gösterilir.\n"
+    "Basınç kaybı 0,1 barı aşarsa koyu kırmızı, aşmazsa koyu camgöbeği gösterilir.\n"
     "Ondalık ayırıcı olarak nokta yazın: 7.5";
 
 ControlDefinition Captioned(std::string_view name, ControlKind kind, std::string_view caption,

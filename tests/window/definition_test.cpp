@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "runtime/conversions/char_text.h"
 #include "window/form1_definition.h"
 
 namespace {
@@ -89,6 +91,36 @@ TEST(Form1Definition, CreditNamesTheProgramAndExplainsTheFormula) {
   EXPECT_EQ(credit.caption.rfind("Dremolan ", 0), 0u);
   EXPECT_NE(credit.tool_tip.find("bar"), std::string_view::npos);
   EXPECT_NE(credit.tool_tip.find("efektif"), std::string_view::npos);
+}
+
+// The UTF-8 characters of a text, one string each.
+std::vector<std::string> Characters(std::string_view text) {
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < text.size();) {
+    const unsigned char lead = static_cast<unsigned char>(text[i]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    out.emplace_back(text.substr(i, length));
+    i += length;
+  }
+  return out;
+}
+
+// Every text the window shows stands in the Turkish code page, so that every
+// Windows font draws it: a character outside it (a Greek delta, a superscript
+// eight) is drawn as a box by fonts that lack it.
+TEST(Form1Definition, EveryTextIsInTheTurkishCodePage) {
+  std::set<std::string> code_page;
+  for (int code = 0; code < 256; ++code) code_page.insert(runtime::CharText(code));
+  std::vector<std::string_view> texts = {Form().caption};
+  for (const ControlDefinition& c : Form().controls) {
+    texts.push_back(c.caption);
+    texts.push_back(c.tool_tip);
+  }
+  for (std::string_view text : texts) {
+    for (const std::string& character : Characters(text)) {
+      EXPECT_EQ(code_page.count(character), 1u) << "\"" << character << "\" in \"" << text << "\"";
+    }
+  }
 }
 
 }  // namespace
