@@ -92,19 +92,12 @@ bool ExactQuotient(const NumberExtent& n, double& magnitude) {
   return true;
 }
 
-}  // namespace
-
-ScannedNumber ScanNumber(std::string_view text) {
-  const NumberExtent n = FindNumber(text);
-  if (!n.has_digits) return {};
-
-  // The digits go to fast_float without our sign; the sign is applied
-  // afterwards, which is exact. fast_float rounds correctly, gives an
-  // infinity for a number too large for a double and zero for one too small.
+// The digits of every other text, read by fast_float without our sign.
+// fast_float rounds correctly, gives an infinity for a number too large for
+// a double and zero for one too small. Kept out of line, so that the quick
+// path above stays small (and the extent in registers).
+[[gnu::noinline]] double FastFloatMagnitude(const char* first, const char* last) {
   double magnitude = 0.0;
-  if (ExactQuotient(n, magnitude)) return {n.negative ? -magnitude : magnitude, n.end};
-  const char* first = text.data() + n.digits_begin;
-  const char* last = text.data() + n.end;
   const auto [ptr, ec] =
       fast_float::from_chars(first, last, magnitude, fast_float::chars_format::general);
   if (ec != std::errc() || ptr != last) {
@@ -113,6 +106,19 @@ ScannedNumber ScanNumber(std::string_view text) {
     throw std::logic_error("number reader: digits not taken whole");
   }
   if (std::isinf(magnitude)) throw RuntimeError(ErrorCode::Overflow);
+  return magnitude;
+}
+
+}  // namespace
+
+ScannedNumber ScanNumber(std::string_view text) {
+  const NumberExtent n = FindNumber(text);
+  if (!n.has_digits) return {};
+  double magnitude = 0.0;
+  if (!ExactQuotient(n, magnitude)) {
+    magnitude = FastFloatMagnitude(text.data() + n.digits_begin, text.data() + n.end);
+  }
+  // The sign is applied to the magnitude, which is exact.
   return {n.negative ? -magnitude : magnitude, n.end};
 }
 
