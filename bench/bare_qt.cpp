@@ -23,10 +23,14 @@ int main(int argc, char** argv) {
   const struct {
     const char* text;
     int x, y, w, h;
-  } labels[] = {{"Serbest Hava Debisi :", 16, 24, 105, 25}, {"Boru Uzunluğu :", 16, 56, 105, 17},
-                {"Boru İç Çapı :", 16, 88, 113, 17},        {"Giriş Basıncı :", 16, 120, 113, 17},
-                {"m3/dk", 192, 32, 41, 17},                 {"m", 192, 64, 33, 17},
-                {"mm", 272, 88, 25, 17},                    {"bar (efektif)", 208, 120, 57, 17},
+  } labels[] = {{"Serbest Hava Debisi :", 16, 24, 105, 25},
+                {"Boru Uzunluğu :", 16, 56, 105, 17},
+                {"Boru İç Çapı :", 16, 88, 113, 17},
+                {"Giriş Basıncı :", 16, 120, 113, 17},
+                {"m3/dk", 192, 32, 41, 17},
+                {"m", 192, 64, 33, 17},
+                {"mm", 272, 88, 25, 17},
+                {"bar (efektif)", 208, 120, 57, 17},
                 {"Dremolan", 296, 144, 113, 17}};
   for (const auto& l : labels) (new QLabel(l.text, &window))->setGeometry(l.x, l.y, l.w, l.h);
   (new QLineEdit(&window))->setGeometry(136, 24, 49, 25);

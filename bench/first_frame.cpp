@@ -5,7 +5,9 @@
 //
 //   first_frame [--click X,Y --watch X,Y,W,H] [--settle MS] [--trace FILE] -- program [args]
 //
-// It prints one line: first_frame_ms=... peak_rss_kib=... [click_ms=...]
+// It prints one line: first_frame_ms=... mapped_ms=... peak_rss_kib=...
+// [click_ms=...], mapped_ms being when the first top-level window was
+// mapped (shown).
 // With --trace, the program is asked (DREMOLAN_START_TRACE=FILE) to note
 // when its start-up phases end, and each is printed as <phase>_ms=..., from
 // the same start as the first frame.
@@ -16,8 +18,8 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <X11/extensions/Xdamage.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -75,7 +77,9 @@ Options Parse(int argc, char** argv) {
     } else if (std::strcmp(argv[i], "--trace") == 0 && i + 1 < argc) {
       options.trace = argv[++i];
     } else {
-      Fail("usage: first_frame [--click X,Y --watch X,Y,W,H] [--settle MS] [--trace FILE] -- program [args]");
+      Fail(
+          "usage: first_frame [--click X,Y --watch X,Y,W,H] [--settle MS] [--trace FILE] -- "
+          "program [args]");
     }
   }
   for (++i; i < argc; ++i) options.command.push_back(argv[i]);
@@ -90,8 +94,8 @@ bool ShowsContent(Display* display, Window window) {
   if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable) {
     return false;
   }
-  XImage* image = XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes,
-                            ZPixmap);
+  XImage* image =
+      XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
   if (image == nullptr) return false;
   const unsigned long first = XGetPixel(image, 0, 0);
   bool varied = false;
@@ -169,6 +173,7 @@ int main(int argc, char** argv) {
   std::vector<std::pair<Window, Damage>> tracked;
   Window shown = 0;
   double first_frame_ms = -1;
+  double mapped_ms = -1;
   while (first_frame_ms < 0) {
     XEvent event;
     if (!NextEvent(display, &event, 30000)) Fail("no painted window within 30 s");
@@ -182,6 +187,7 @@ int main(int argc, char** argv) {
       }
     } else if (event.type == MapNotify && event.xmap.event == root) {
       candidate = event.xmap.window;
+      if (mapped_ms < 0) mapped_ms = MillisecondsSince(start);
     } else if (event.type == damage_event + XDamageNotify) {
       const auto* notify = reinterpret_cast<XDamageNotifyEvent*>(&event);
       XDamageSubtract(display, notify->damage, None, None);
@@ -230,7 +236,8 @@ int main(int argc, char** argv) {
   kill(pid, SIGTERM);
   int status = 0;
   waitpid(pid, &status, 0);
-  std::printf("first_frame_ms=%.2f peak_rss_kib=%ld", first_frame_ms, rss);
+  std::printf("first_frame_ms=%.2f mapped_ms=%.2f peak_rss_kib=%ld", first_frame_ms, mapped_ms,
+              rss);
   if (click_ms) std::printf(" click_ms=%.2f", *click_ms);
   if (options.trace != nullptr) {
     // The steady clock is the same in both processes.

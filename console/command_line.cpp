@@ -92,13 +92,14 @@ int Run(const std::vector<std::string>& arguments, const std::string& separator,
   switch (form) {
     case Form::Request:
       if (texts.size() != 4) {
-        return UsageError(streams, "4 metin gerekli (DEBİ UZUNLUK ÇAP BASINÇ), " + Count(texts.size()));
+        return UsageError(streams,
+                          "4 metin gerekli (DEBİ UZUNLUK ÇAP BASINÇ), " + Count(texts.size()));
       }
       return AnswerRequest({texts[0], texts[1], texts[2], texts[3]}, separator, streams);
     case Form::Table:
       if (texts.size() != 3) {
-        return UsageError(streams,
-                          "--tablo için 3 metin gerekli (DEBİ UZUNLUK BASINÇ), " + Count(texts.size()));
+        return UsageError(
+            streams, "--tablo için 3 metin gerekli (DEBİ UZUNLUK BASINÇ), " + Count(texts.size()));
       }
       return AnswerTable(texts[0], texts[1], texts[2], separator, streams);
     case Form::Csv:

@@ -19,13 +19,13 @@
 namespace console {
 
 struct CsvRow {
-  std::size_t line = 0;      // the line the row starts on, from 1
-  bool crlf = false;         // ended with CR LF
-  bool ended = false;        // ended with a line break (the last row may not)
-  bool too_long = false;     // over the limit; fields then holds nothing
-  bool plain = false;        // no quotes and no CR in it: raw is the row as read
+  std::size_t line = 0;                  // the line the row starts on, from 1
+  bool crlf = false;                     // ended with CR LF
+  bool ended = false;                    // ended with a line break (the last row may not)
+  bool too_long = false;                 // over the limit; fields then holds nothing
+  bool plain = false;                    // no quotes and no CR in it: raw is the row as read
   std::vector<std::string_view> fields;  // valid until the next row
-  std::string_view raw;      // the fields and semicolons, for a plain row
+  std::string_view raw;                  // the fields and semicolons, for a plain row
 };
 
 class CsvReader {
@@ -69,15 +69,15 @@ class CsvReader {
 
   std::size_t row_limit_;
   State state_ = State::FieldStart;
-  bool pending_cr_ = false;   // a CR outside quotes, not yet known to end the row
-  bool row_open_ = false;     // some byte of the current row was read
-  bool row_done_ = false;     // the current row is complete
+  bool pending_cr_ = false;  // a CR outside quotes, not yet known to end the row
+  bool row_open_ = false;    // some byte of the current row was read
+  bool row_done_ = false;    // the current row is complete
   std::size_t bom_matched_ = 0;
   bool at_stream_start_ = true;
-  std::size_t line_ = 1;      // the line the next byte is on
+  std::size_t line_ = 1;  // the line the next byte is on
   std::size_t row_line_ = 1;
-  std::vector<char> text_;    // the row: fields with semicolons between
-  std::size_t size_ = 0;      // bytes of text_ in use
+  std::vector<char> text_;         // the row: fields with semicolons between
+  std::size_t size_ = 0;           // bytes of text_ in use
   std::vector<std::size_t> ends_;  // where each field ends in text_
   CsvRow row_;
 };

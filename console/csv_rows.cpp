@@ -142,8 +142,10 @@ void CsvCalculator::Answer(const CsvRow& row, OutputBuffer& out, std::string& di
     return;
   }
   if (row.too_long) {
-    FailRow(row, "satır çok uzun: bir satır en çok " + std::to_string(CsvReader::kDefaultRowLimit) +
-                     " bayt olabilir.", out);
+    FailRow(row,
+            "satır çok uzun: bir satır en çok " + std::to_string(CsvReader::kDefaultRowLimit) +
+                " bayt olabilir.",
+            out);
     return;
   }
   const bool valid = row.plain ? IsValidUtf8(row.raw)
@@ -162,8 +164,10 @@ void CsvCalculator::Answer(const CsvRow& row, OutputBuffer& out, std::string& di
     return;
   }
   if (row.fields.size() != kFields) {
-    FailRow(row, "satırda 4 alan olmalı (debi, uzunluk, çap, basınç), " +
-                     std::to_string(row.fields.size()) + " alan var.", out);
+    FailRow(row,
+            "satırda 4 alan olmalı (debi, uzunluk, çap, basınç), " +
+                std::to_string(row.fields.size()) + " alan var.",
+            out);
     return;
   }
   Calculate(row, out, &diagnostics);
@@ -172,7 +176,8 @@ void CsvCalculator::Answer(const CsvRow& row, OutputBuffer& out, std::string& di
 void CsvCalculator::Summarize(std::string& diagnostics) const {
   if (warnings_ > kWarningsShown) {
     diagnostics += "uyarı: " + std::to_string(warnings_ - kWarningsShown) +
-                   " uyarı daha yazılmadı; ilk " + std::to_string(kWarningsShown) + " uyarı yukarıda.\n";
+                   " uyarı daha yazılmadı; ilk " + std::to_string(kWarningsShown) +
+                   " uyarı yukarıda.\n";
   }
   if (rows_failed_ > 0) {
     diagnostics += "hata: " + std::to_string(rows_failed_) + " satır hesaplanamadı (ilki satır " +

@@ -73,7 +73,8 @@ int AnswerRequest(const RequestTexts& texts, const std::string& separator, const
   }
   const bool above = request::IsAboveLimit(state.PressureLoss);
   const std::string line =
-      request::ResultLine(request::ShownLoss(state.PressureLoss, separator), above, separator) + "\n";
+      request::ResultLine(request::ShownLoss(state.PressureLoss, separator), above, separator) +
+      "\n";
   if (!WriteAll(streams.out, line)) return OutputFailed(streams);
   return above ? kAboveLimit : kWithinLimit;
 }
@@ -127,7 +128,8 @@ int AnswerTable(std::string_view flow, std::string_view length, std::string_view
     return kFailed;
   }
   if (smallest != nullptr) {
-    table += "Sınır içinde kalan en küçük boru: " + smallest->item + ", " + smallest->shown + " bar.\n";
+    table +=
+        "Sınır içinde kalan en küçük boru: " + smallest->item + ", " + smallest->shown + " bar.\n";
   } else {
     table += "Hiçbir boru " + request::ShownLoss(request::kAcceptableLoss, separator) +
              " bar sınırı içinde kalmıyor.\n";

@@ -18,7 +18,7 @@ struct Streams {
 enum ExitStatus : int {
   kWithinLimit = 0,  // the loss is within the limit (--tablo: some pipe's; --csv: every row's)
   kAboveLimit = 1,
-  kFailed = 2,       // a calculation failed, or the command line was wrong
+  kFailed = 2,  // a calculation failed, or the command line was wrong
 };
 
 // Writes text, UTF-8, and flushes; false when the stream could not take it

@@ -33,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     calc::CalculatePressureLoss(state, {texts[0], texts[1], texts[2], texts[3]});
   } catch (const runtime::RuntimeError& error) {
     const runtime::ErrorCode code = error.code();
-    FUZZ_CHECK(code == runtime::ErrorCode::InvalidArgument || code == runtime::ErrorCode::Overflow ||
+    FUZZ_CHECK(code == runtime::ErrorCode::InvalidArgument ||
+                   code == runtime::ErrorCode::Overflow ||
                    code == runtime::ErrorCode::DivisionByZero,
                "error %s", error.what());
     return 0;

@@ -6,12 +6,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-#define FUZZ_CHECK(condition, ...)                                  \
-  do {                                                              \
-    if (!(condition)) {                                             \
+#define FUZZ_CHECK(condition, ...)                                 \
+  do {                                                             \
+    if (!(condition)) {                                            \
       std::fprintf(stderr, "property failed: %s\n  ", #condition); \
-      std::fprintf(stderr, __VA_ARGS__);                            \
-      std::fprintf(stderr, "\n");                                   \
-      std::abort();                                                 \
-    }                                                               \
+      std::fprintf(stderr, __VA_ARGS__);                           \
+      std::fprintf(stderr, "\n");                                  \
+      std::abort();                                                \
+    }                                                              \
   } while (false)

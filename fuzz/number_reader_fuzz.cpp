@@ -60,7 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(!(errno == ERANGE && std::isinf(claimed_value)), "strtod overflows on \"%s\"",
              claimed.c_str());
   FUZZ_CHECK(claimed_value == read.value && std::signbit(claimed_value) == std::signbit(read.value),
-             "\"%s\" reads as %.17g, strtod gives %.17g", claimed.c_str(), read.value, claimed_value);
+             "\"%s\" reads as %.17g, strtod gives %.17g", claimed.c_str(), read.value,
+             claimed_value);
 
   // Where strtod reads further, it is on a form the reader leaves out: a
   // hexadecimal number after "0x".

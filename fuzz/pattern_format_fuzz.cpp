@@ -47,7 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string decimals = text.substr(point + 1);
   FUZZ_CHECK(AllDigits(integer) && (integer == "0" || integer[0] != '0'), "\"%s\"", text.c_str());
   FUZZ_CHECK(AllDigits(decimals) && decimals.size() <= 3, "\"%s\"", text.c_str());
-  FUZZ_CHECK(decimals.size() == 1 || decimals.back() != '0', "trailing zero in \"%s\"", text.c_str());
+  FUZZ_CHECK(decimals.size() == 1 || decimals.back() != '0', "trailing zero in \"%s\"",
+             text.c_str());
 
   // value = whole + fraction, both exact in double for a single.
   const double magnitude = std::fabs(static_cast<double>(value));

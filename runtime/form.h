@@ -32,6 +32,10 @@ class Form {
   // or the whole of its caption: its tool tip, and what assistive technology
   // reads besides the caption.
   virtual void SetDescription(ControlId control, std::string_view description) = 0;
+  // Hands words to assistive technology to be spoken now, politely, without
+  // moving the focus or changing anything the window shows. Every call is
+  // spoken, the same words again too.
+  virtual void Announce(std::string_view words) = 0;
   // The decimal separator of the user's locale settings, asked once.
   virtual std::string DecimalSeparator() const = 0;
 };

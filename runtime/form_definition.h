@@ -62,6 +62,14 @@ struct ControlDefinition {
   // For a label: the entry it names, so that assistive technology announces
   // the entry by the label's caption.
   std::optional<ControlId> names_entry;
+  // For a label: the entry whose unit it shows, so that assistive technology
+  // tells the unit with the entry.
+  std::optional<ControlId> unit_of;
+  // For a label: it shows what the program works out, so that assistive
+  // technology hears of each change (the words the program announces go
+  // with it where the platform ties them to a control) and names it by its
+  // container's caption.
+  bool output = false;
 };
 
 // A straight line drawn on its container, from (x1, y1) to (x2, y2).
@@ -80,6 +88,9 @@ struct ErrorMessages {
   std::string_view overflow;
   std::string_view division_by_zero;
   std::string_view unexpected;
+  // The caption of the one button that closes the message, in the window's
+  // language.
+  std::string_view button;
 };
 
 struct FormDefinition {
@@ -95,6 +106,9 @@ struct FormDefinition {
   // finds the program's name and icon for the window.
   std::string_view desktop_entry;
   ErrorMessages error_messages;
+  // The word that, after an entry's name, names the button that opens the
+  // entry's list, where a platform has such a button of its own.
+  std::string_view list_button_word;
 };
 
 }  // namespace runtime

@@ -21,6 +21,20 @@ const ControlDefinition& At(const FormDefinition& definition, ControlId control)
   throw std::logic_error("form definition: " + std::string(control.name) + " " + fault);
 }
 
+// A label that names an entry or gives its unit: the label is one, and what
+// it points at is a text box or a combo box.
+void RequireEntryOfLabel(const FormDefinition& definition, const ControlDefinition& control,
+                         ControlId entry, const std::string& relation) {
+  if (control.kind != ControlKind::Label) Refuse(control, relation + " an entry but is no label");
+  if (entry.index >= definition.controls.size()) {
+    Refuse(control, relation + " an entry that does not exist");
+  }
+  const ControlKind kind = At(definition, entry).kind;
+  if (kind != ControlKind::TextBox && kind != ControlKind::ComboBox) {
+    Refuse(control, relation + " a " + std::string(KindName(kind)) + ", not an entry");
+  }
+}
+
 }  // namespace
 
 bool TakesFocus(ControlKind kind) {
@@ -101,7 +115,35 @@ std::vector<ControlId> CreationOrder(const FormDefinition& definition) {
     if (depth[a.index] != depth[b.index]) return depth[a.index] < depth[b.index];
     return At(definition, a).tab_index < At(definition, b).tab_index;
   });
-  return order;
+  // A label that names an entry or gives its unit, in the entry's own
+  // container, is made with the entry: its caption just before it, its unit
+  // just after. Windows names an entry by the label made before it, and a
+  // page is read in the order it is built.
+  using Link = std::optional<ControlId> ControlDefinition::*;
+  // The entry a label is made with through link, if any.
+  const auto made_with = [&](ControlId label, Link link) -> std::optional<ControlId> {
+    const std::optional<ControlId>& entry = At(definition, label).*link;
+    if (!entry || entry->index >= order.size()) return std::nullopt;
+    if (At(definition, *entry).container != At(definition, label).container) return std::nullopt;
+    return entry;
+  };
+  const auto add_labels = [&](std::vector<ControlId>& out, ControlId entry, Link link) {
+    for (ControlId label : order) {
+      if (made_with(label, link) == entry) out.push_back(label);
+    }
+  };
+  std::vector<ControlId> grouped;
+  grouped.reserve(order.size());
+  for (ControlId id : order) {
+    if (made_with(id, &ControlDefinition::names_entry) ||
+        made_with(id, &ControlDefinition::unit_of)) {
+      continue;
+    }
+    add_labels(grouped, id, &ControlDefinition::names_entry);
+    grouped.push_back(id);
+    add_labels(grouped, id, &ControlDefinition::unit_of);
+  }
+  return grouped;
 }
 
 TwipsRect RectOnForm(const FormDefinition& definition, ControlId control) {
@@ -116,6 +158,16 @@ TwipsRect RectOnForm(const FormDefinition& definition, ControlId control) {
   return rect;
 }
 
+std::string_view EntryName(const FormDefinition& definition, ControlId entry) {
+  for (const ControlDefinition& control : definition.controls) {
+    if (control.names_entry != entry) continue;
+    std::string_view name = control.caption;
+    while (!name.empty() && (name.back() == ':' || name.back() == ' ')) name.remove_suffix(1);
+    return name;
+  }
+  return {};
+}
+
 void CheckDefinition(const FormDefinition& definition, const FormEvents& events) {
   const std::size_t count = definition.controls.size();
   for (std::size_t i = 0; i < count; ++i) {
@@ -128,14 +180,12 @@ void CheckDefinition(const FormDefinition& definition, const FormEvents& events)
         Refuse(control, "stands in a control that is no frame");
       }
     }
-    if (control.names_entry) {
-      if (control.kind != ControlKind::Label) Refuse(control, "names an entry but is no label");
-      if (control.names_entry->index >= count) Refuse(control, "names an entry that does not exist");
-      const ControlKind named = definition.controls[control.names_entry->index].kind;
-      if (named != ControlKind::TextBox && named != ControlKind::ComboBox) {
-        Refuse(control, "names a " + std::string(KindName(named)) + ", not an entry");
-      }
-    }
+    if (control.names_entry)
+      RequireEntryOfLabel(definition, control, *control.names_entry, "names");
+    if (control.unit_of)
+      RequireEntryOfLabel(definition, control, *control.unit_of, "gives the unit of");
+    if (control.output && control.kind != ControlKind::Label)
+      Refuse(control, "is an output but no label");
   }
   for (const LineDefinition& line : definition.lines) {
     if (line.container.index >= count) {
@@ -161,8 +211,9 @@ void RequireKind(const FormDefinition& definition, ControlId control, ControlKin
     throw std::logic_error(std::string(operation) + " on a control that does not exist");
   }
   if (At(definition, control).kind != kind) {
-    throw std::logic_error(std::string(operation) + " on " + std::string(At(definition, control).name) +
-                           ", which is no " + std::string(KindName(kind)));
+    throw std::logic_error(std::string(operation) + " on " +
+                           std::string(At(definition, control).name) + ", which is no " +
+                           std::string(KindName(kind)));
   }
 }
 

@@ -46,7 +46,9 @@ std::vector<ControlId> FocusOrder(const FormDefinition& definition);
 std::optional<ControlId> FirstFocus(const FormDefinition& definition);
 
 // Every control in the order a backend creates them: a container before the
-// controls it holds, otherwise by tab index.
+// controls it holds, otherwise by tab index; but a label that names an entry
+// or gives its unit, in the same container, right before the entry (the
+// caption) or right after it (the unit).
 std::vector<ControlId> CreationOrder(const FormDefinition& definition);
 
 // How many containers a control stands in (0: on the form itself).
@@ -56,9 +58,15 @@ int NestingDepth(const FormDefinition& definition, ControlId control);
 // container it stands in.
 TwipsRect RectOnForm(const FormDefinition& definition, ControlId control);
 
+// An entry as the label that names it calls it, without the colon and the
+// blanks after its caption ("Giriş Basıncı :" gives "Giriş Basıncı"); empty
+// when no label names it.
+std::string_view EntryName(const FormDefinition& definition, ControlId entry);
+
 // Throws std::logic_error, with words that name the fault, unless every
 // container exists, is a frame and comes before what it holds, only labels
-// name entries and what they name is a text box or a combo box, every line
+// name entries or give their units and what they point at is a text box or a
+// combo box, only labels are outputs, every line
 // stands on a control, and every click handler is bound to a command button.
 void CheckDefinition(const FormDefinition& definition, const FormEvents& events);
 

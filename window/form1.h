@@ -18,8 +18,9 @@ void CalculatePressureLoss(runtime::Form& form, calc::CalculationState& state);
 
 // Click of Command1: calculates, then colours the result by the limit
 // (request::kAcceptableLoss: dark red above it, dark cyan up to it), shows
-// it with one to three decimals and describes the grade in words. A failed
-// calculation changes nothing.
+// it with one to three decimals, describes the grade in words, with a
+// warning for each entry whose number a comma and a digit follow, and
+// announces them. A failed calculation changes and announces nothing.
 void Command1Click(runtime::Form& form, calc::CalculationState& state);
 
 // The handlers bound to the window; state must outlive the window.

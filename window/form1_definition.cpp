@@ -19,13 +19,15 @@ constexpr FontDefinition kFormFont{"MS Sans Serif", 8.25, false, kTurkishCharset
 constexpr FontDefinition kEqualsFont{"MS Sans Serif", 9.75, false, kTurkishCharset};
 constexpr FontDefinition kResultFont{"MS Sans Serif", 8.25, true, kTurkishCharset};
 
+// Only characters of the Turkish code page, which every Windows font
+// draws: no Greek delta, no superscript digits but ³.
 constexpr const char* kFormulaToolTip =
-    "Basınç kaybı: ΔP = 1,6·10⁸ · (Q / 60)^1,85 · L / (d⁵ · p)\n"
+    "Basınç kaybı (bar) = 1,6·10^8 · (Q / 60)^1,85 · L / (d^5 · p)\n"
     "Q: serbest hava debisi (m³/dk)\n"
     "L: boru uzunluğu (m)\n"
     "d: boru iç çapı (mm)\n"
     "p: giriş basıncı (bar), girildiği gibi, efektif basınç olarak\n"
-    "ΔP (bar) 0,1 barı aşarsa koyu kırmızı, aşmazsa koyu camgöbeği gösterilir.\n"
+    "Basınç kaybı 0,1 barı aşarsa koyu kırmızı, aşmazsa koyu camgöbeği gösterilir.\n"
     "Ondalık ayırıcı olarak nokta yazın: 7.5";
 
 ControlDefinition Captioned(std::string_view name, ControlKind kind, std::string_view caption,
@@ -57,6 +59,13 @@ ControlDefinition LabelFor(Control entry, std::string_view name, std::string_vie
   return c;
 }
 
+ControlDefinition UnitOf(Control entry, std::string_view name, std::string_view caption,
+                         runtime::TwipsRect rect, int tab_index) {
+  ControlDefinition c = Label(name, caption, rect, tab_index);
+  c.unit_of = Id(entry);
+  return c;
+}
+
 ControlDefinition InFrame(ControlDefinition c) {
   c.container = Id(Control::Frame1);
   return c;
@@ -81,12 +90,13 @@ runtime::FormDefinition Build() {
   // White under both result colours, in every colour scheme: dark cyan
   // stands at 4.8:1 on it, dark red at 11:1.
   result.back_color = runtime::PaletteColor(runtime::PaletteEntry::White);
+  result.output = true;
   const ControlDefinition frame =
       Captioned("Frame1", ControlKind::Frame, "Basınç Kaybı", {4080, 240, 2055, 700}, 12);
   const ControlDefinition button =
       Captioned("Command1", ControlKind::CommandButton, "Hesapla", {4560, 1200, 1575, 375}, 16);
-  ControlDefinition credit = Label("Label12", "Dremolan " DREMOLAN_VERSION,
-                                   {4440, 2160, 1695, 255}, 17);
+  ControlDefinition credit =
+      Label("Label12", "Dremolan " DREMOLAN_VERSION, {4440, 2160, 1695, 255}, 17);
   credit.tool_tip = kFormulaToolTip;
 
   form.controls = {
@@ -98,10 +108,10 @@ runtime::FormDefinition Build() {
       LabelFor(Control::Text2, "Label2", "Boru Uzunluğu :", {240, 840, 1575, 255}, 5),
       LabelFor(Control::Combo1, "Label3", "Boru İç Çapı :", {240, 1320, 1695, 255}, 6),
       LabelFor(Control::Combo2, "Label4", "Giriş Basıncı :", {240, 1800, 1695, 255}, 7),
-      Label("Label5", "m3/dk", {2880, 480, 615, 255}, 8),
-      Label("Label6", "m", {2880, 960, 495, 255}, 9),
-      Label("Label7", "mm", {4080, 1320, 375, 255}, 10),
-      Label("Label8", "bar (efektif)", {3120, 1800, 855, 255}, 11),
+      UnitOf(Control::Text1, "Label5", "m3/dk", {2880, 480, 615, 255}, 8),
+      UnitOf(Control::Text2, "Label6", "m", {2880, 960, 495, 255}, 9),
+      UnitOf(Control::Combo1, "Label7", "mm", {4080, 1320, 375, 255}, 10),
+      UnitOf(Control::Combo2, "Label8", "bar (efektif)", {3120, 1800, 855, 255}, 11),
       frame,
       equals,
       result,
@@ -117,11 +127,13 @@ runtime::FormDefinition Build() {
       LineDefinition{"Line3", Id(Control::Frame1), 165, 375, 325, 375},
   };
 
+  form.list_button_word = "listesi";
   runtime::ErrorMessages& messages = form.error_messages;
   messages.invalid_argument = request::kInvalidArgumentMessage;
   messages.overflow = request::kOverflowMessage;
   messages.division_by_zero = request::kDivisionByZeroMessage;
   messages.unexpected = request::kUnexpectedFailureMessage;
+  messages.button = "Tamam";
   return form;
 }
 

@@ -12,10 +12,10 @@ namespace window {
 
 // In the order of the definition's controls, which is also the tab order.
 enum class Control : std::size_t {
-  Text1,     // free-air flow entry
-  Text2,     // pipe length entry
-  Combo1,    // inner diameter entry and pipe-size list
-  Combo2,    // inlet pressure entry and pressure list
+  Text1,   // free-air flow entry
+  Text2,   // pipe length entry
+  Combo1,  // inner diameter entry and pipe-size list
+  Combo2,  // inlet pressure entry and pressure list
   Label1,
   Label2,
   Label3,

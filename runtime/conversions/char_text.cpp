@@ -10,6 +10,7 @@ namespace {
 // The upper half of the Turkish code page 1254 in UTF-8. The five codes the
 // code page leaves unassigned give the Unicode character of the same number,
 // as Windows does.
+// clang-format off
 constexpr std::array<const char*, 128> kCodePage1254Upper = {
     "\xe2\x82\xac", "\xc2\x81", "\xe2\x80\x9a", "\xc6\x92", "\xe2\x80\x9e", "\xe2\x80\xa6", "\xe2\x80\xa0", "\xe2\x80\xa1",  // 0x80
     "\xcb\x86", "\xe2\x80\xb0", "\xc5\xa0", "\xe2\x80\xb9", "\xc5\x92", "\xc2\x8d", "\xc2\x8e", "\xc2\x8f",  // 0x88
@@ -28,6 +29,7 @@ constexpr std::array<const char*, 128> kCodePage1254Upper = {
     "\xc4\x9f", "\xc3\xb1", "\xc3\xb2", "\xc3\xb3", "\xc3\xb4", "\xc3\xb5", "\xc3\xb6", "\xc3\xb7",  // 0xF0
     "\xc3\xb8", "\xc3\xb9", "\xc3\xba", "\xc3\xbb", "\xc3\xbc", "\xc4\xb1", "\xc5\x9f", "\xc3\xbf",  // 0xF8
 };
+// clang-format on
 
 }  // namespace
 

@@ -233,10 +233,20 @@ std::size_t FixedDigitsInWord(double magnitude, int decimals, char (&text)[kWord
   std::uint64_t integer = units;
   std::uint64_t fraction = 0;
   switch (decimals) {
-    case 1: integer = units / 10; fraction = units % 10; break;
-    case 2: integer = units / 100; fraction = units % 100; break;
-    case 3: integer = units / 1000; fraction = units % 1000; break;
-    default: break;
+    case 1:
+      integer = units / 10;
+      fraction = units % 10;
+      break;
+    case 2:
+      integer = units / 100;
+      fraction = units % 100;
+      break;
+    case 3:
+      integer = units / 1000;
+      fraction = units % 1000;
+      break;
+    default:
+      break;
   }
   char reversed[24];
   int length = 0;

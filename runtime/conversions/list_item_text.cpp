@@ -15,7 +15,8 @@ namespace {
 std::string Plain(float magnitude, const ShortestDigits& d) {
   const int length = static_cast<int>(d.digits.size());
   if (d.exponent > length) return FixedDigits(magnitude, 0);
-  if (d.exponent <= 0) return "0." + std::string(static_cast<std::size_t>(-d.exponent), '0') + d.digits;
+  if (d.exponent <= 0)
+    return "0." + std::string(static_cast<std::size_t>(-d.exponent), '0') + d.digits;
   if (d.exponent < length) {
     return d.digits.substr(0, static_cast<std::size_t>(d.exponent)) + "." +
            d.digits.substr(static_cast<std::size_t>(d.exponent));

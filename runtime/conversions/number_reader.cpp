@@ -16,10 +16,10 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 // The parts of a number found in a text, as positions into it.
 struct NumberExtent {
-  std::size_t start = 0;          // first character after the blanks
+  std::size_t start = 0;  // first character after the blanks
   bool negative = false;
-  std::size_t digits_begin = 0;   // first digit or period of the mantissa
-  std::size_t end = 0;            // one past the last character read
+  std::size_t digits_begin = 0;  // first digit or period of the mantissa
+  std::size_t end = 0;           // one past the last character read
   bool has_digits = false;
 };
 
@@ -69,7 +69,8 @@ ScannedNumber ScanNumber(std::string_view text) {
   const char* first = text.data() + n.digits_begin;
   const char* last = text.data() + n.end;
   double magnitude = 0.0;
-  const auto [ptr, ec] = fast_float::from_chars(first, last, magnitude, fast_float::chars_format::general);
+  const auto [ptr, ec] =
+      fast_float::from_chars(first, last, magnitude, fast_float::chars_format::general);
   if (ec != std::errc() || ptr != last) {
     // The extent above is a subset of what from_chars reads; anything else
     // would be a fault of this reader, never of the user's text.

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "runtime/form_rules.h"
+#include "runtime/qt/qt_accessible.h"
 #include "runtime/qt/qt_fonts.h"
 #include "runtime/qt/qt_geometry.h"
 #include "runtime/qt/qt_widgets.h"
@@ -54,7 +55,8 @@ QLabel* CreateLabel(const ControlDefinition& control, QWidget* parent) {
   if (IsBoxLabel(control)) {
     std::optional<QColor> background;
     if (control.back_color) {
-      background = QColor(control.back_color->red, control.back_color->green, control.back_color->blue);
+      background =
+          QColor(control.back_color->red, control.back_color->green, control.back_color->blue);
     }
     label = new BoxLabel(control.border == Border::FixedSingle, background, parent);
   } else {
@@ -89,14 +91,16 @@ QtForm::QtForm(const FormDefinition& definition, FormEvents events, ErrorReporte
     : definition_(definition),
       events_(std::move(events)),
       report_(std::move(report)),
-      window_(std::make_unique<QWidget>()),
+      window_((InstallAccessibleRoles(), std::make_unique<FormWindow>())),
+      announcer_(std::make_unique<Announcer>(window_.get())),
       decimal_separator_(QLocale::system().decimalPoint().toStdString()) {
   CheckDefinition(definition, events_);
   window_->setObjectName(ToQString(definition.name));
   window_->setWindowTitle(ToQString(definition.caption));
   window_->setFont(FontFor(definition.font));
   // Nothing lays the controls out, so the window keeps its size.
-  window_->setFixedSize(TwipsToRect({0, 0, definition.client_width, definition.client_height}).size());
+  window_->setFixedSize(
+      TwipsToRect({0, 0, definition.client_width, definition.client_height}).size());
   SetIcon(definition.icon_png);
 
   // The controls are made while the application's font is the form's, and
@@ -118,20 +122,33 @@ QtForm::QtForm(const FormDefinition& definition, FormEvents events, ErrorReporte
     if (!control.names_entry) continue;
     static_cast<QLabel*>(widgets_[i])->setBuddy(widgets_[control.names_entry->index]);
   }
+  // A unit is told with its entry, as the entry's description.
+  for (const ControlDefinition& control : definition.controls) {
+    if (!control.unit_of) continue;
+    widgets_.at(control.unit_of->index)->setAccessibleDescription(ToQString(control.caption));
+  }
 
   std::vector<std::vector<LineDefinition>> lines_by_container(widgets_.size());
   for (const LineDefinition& line : definition.lines) {
     lines_by_container[line.container.index].push_back(line);
   }
   for (std::size_t i = 0; i < widgets_.size(); ++i) {
-    if (!lines_by_container[i].empty()) new LinesWidget(std::move(lines_by_container[i]), widgets_[i]);
+    if (!lines_by_container[i].empty())
+      new LinesWidget(std::move(lines_by_container[i]), widgets_[i]);
   }
 
   SetTabOrder();
   ConnectClicks();
   if (!report_) {
-    report_ = [window = window_.get(), title = ToQString(definition.caption)](const UncaughtError& error) {
-      QMessageBox::critical(window, title, QString::fromStdString(error.message));
+    report_ = [window = window_.get(), title = ToQString(definition.caption),
+               button = ToQString(definition.error_messages.button)](const UncaughtError& error) {
+      QMessageBox box(QMessageBox::Critical, title, QString::fromStdString(error.message),
+                      QMessageBox::NoButton, window);
+      // The button in the window's language, not in Qt's.
+      QPushButton* ok = box.addButton(button, QMessageBox::AcceptRole);
+      box.setDefaultButton(ok);
+      box.setEscapeButton(ok);
+      box.exec();
     };
   }
 }
@@ -194,7 +211,8 @@ void QtForm::ConnectClicks() {
   for (const ClickHandler& click : events_.clicks) {
     auto* button = static_cast<QPushButton*>(widget(click.control));
     const EventHandler* handler = &click.handler;
-    QObject::connect(button, &QPushButton::clicked, window_.get(), [this, handler] { Raise(*handler); });
+    QObject::connect(button, &QPushButton::clicked, window_.get(),
+                     [this, handler] { Raise(*handler); });
   }
 }
 
@@ -241,6 +259,8 @@ void QtForm::SetDescription(ControlId control, std::string_view description) {
   w->setToolTip(words);
   w->setAccessibleDescription(words);
 }
+
+void QtForm::Announce(std::string_view words) { announcer_->Announce(ToQString(words)); }
 
 void QtForm::SetForeColor(ControlId control, Rgb color) {
   QWidget* w = widget(control);

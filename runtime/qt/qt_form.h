@@ -7,8 +7,10 @@
 //   - raising Load once before the first show, and Click of each button by
 //     mouse and keyboard;
 //   - the Form operations Text, AddItem, SetCaption, SetForeColor,
-//     SetDescription (tool tip and accessible description) and the user's
-//     decimal separator;
+//     SetDescription (tool tip and accessible description), Announce (see
+//     qt_accessible.h) and the user's decimal separator;
+//   - the window role for the window, each unit as its entry's accessible
+//     description, and the error box's button in the window's language;
 //   - handing any error that leaves a handler to the error reporter, after
 //     which the window goes on.
 // Tests drive it through the widgets it exposes.
@@ -23,6 +25,8 @@
 #include "runtime/form_rules.h"
 
 namespace runtime::qt {
+
+class Announcer;
 
 class QtForm final : public Form {
  public:
@@ -46,6 +50,7 @@ class QtForm final : public Form {
   void SetCaption(ControlId control, std::string_view caption) override;
   void SetForeColor(ControlId control, Rgb color) override;
   void SetDescription(ControlId control, std::string_view description) override;
+  void Announce(std::string_view words) override;
   std::string DecimalSeparator() const override { return decimal_separator_; }
 
  private:
@@ -59,6 +64,7 @@ class QtForm final : public Form {
   FormEvents events_;
   ErrorReporter report_;
   std::unique_ptr<QWidget> window_;
+  std::unique_ptr<Announcer> announcer_;
   std::vector<QWidget*> widgets_;  // owned by window_, by control index
   std::string decimal_separator_;
   LoadOnce load_;

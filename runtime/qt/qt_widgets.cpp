@@ -68,8 +68,8 @@ void BoxLabel::paintEvent(QPaintEvent*) {
     painter.setPen(QPen(palette().color(QPalette::Shadow), 0));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
   }
-  style()->drawItemText(&painter, textRect(), int(alignment()) | Qt::TextForceLeftToRight, palette(),
-                        isEnabled(), shownText(), foregroundRole());
+  style()->drawItemText(&painter, textRect(), int(alignment()) | Qt::TextForceLeftToRight,
+                        palette(), isEnabled(), shownText(), foregroundRole());
 }
 
 FrameBox::FrameBox(const QString& title, QWidget* parent) : QGroupBox(title, parent) {
@@ -94,7 +94,8 @@ void FrameBox::paintEvent(QPaintEvent*) {
                         QPalette::WindowText);
 }
 
-CommandButton::CommandButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
+CommandButton::CommandButton(const QString& caption, QWidget* parent)
+    : QPushButton(caption, parent) {
   setAutoDefault(false);
   setDefault(false);
 }

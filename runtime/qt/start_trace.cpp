@@ -19,7 +19,8 @@ void StartTrace::Write() const {
   std::FILE* file = std::fopen(path_, "w");
   if (file == nullptr) return;
   for (int i = 0; i < count_; ++i) {
-    std::fprintf(file, "%s %lld\n", entries_[i].phase, static_cast<long long>(entries_[i].nanoseconds));
+    std::fprintf(file, "%s %lld\n", entries_[i].phase,
+                 static_cast<long long>(entries_[i].nanoseconds));
   }
   std::fclose(file);
 }

@@ -1,6 +1,7 @@
 // The page's half of the browser backend: it makes the elements the C++
 // side describes, keeps the two lists in the WAI-ARIA editable combobox
-// pattern and hands button presses back to the form; web_layout.js places
+// pattern, announces words through a live region and hands button presses
+// back to the form; web_layout.js places
 // the elements and web_dialog.js shows uncaught errors. The form and each
 // control arrive as one JSON object with named fields, kinds and alignments
 // by name; sizes in CSS pixels.
@@ -23,7 +24,16 @@ mergeInto(LibraryManager.library, {
       }
       return WebDom.separator;
     },
-    combo: function(name, caption) {
+    status: null,
+    announcing: 0,
+    // Out of sight, not out of the accessibility tree: it draws nothing and
+    // takes no room.
+    hideVisually: function(element) {
+      element.style.cssText = 'position: absolute; left: 0; top: 0; width: 1px; height: 1px; ' +
+                              'margin: 0; padding: 0; border: 0; overflow: hidden; ' +
+                              'clip-path: inset(50%); white-space: nowrap;';
+    },
+    combo: function(name, caption, buttonName) {
       var box = document.createElement('div');
       box.className = 'combo';
       var input = document.createElement('input');
@@ -40,7 +50,7 @@ mergeInto(LibraryManager.library, {
       button.type = 'button';
       button.tabIndex = -1;
       button.className = 'combo-button';
-      button.setAttribute('aria-label', 'Liste');
+      button.setAttribute('aria-label', buttonName);
       button.setAttribute('aria-controls', name + '-list');
       button.setAttribute('aria-expanded', 'false');
       var list = document.createElement('ul');
@@ -133,6 +143,18 @@ mergeInto(LibraryManager.library, {
     root.setAttribute('aria-label', form.caption);
     WebLayout.start(root, form);
     root.hidden = true;
+    // The window's caption as the page's one heading, for a screen reader's
+    // list of headings; the title bar shows it to the eye.
+    var heading = document.createElement('h1');
+    heading.textContent = form.caption;
+    WebDom.hideVisually(heading);
+    root.appendChild(heading);
+    // The live region is in the page from the start: a screen reader heeds
+    // changes only of a region it already knows.
+    WebDom.status = document.createElement('div');
+    WebDom.status.setAttribute('role', 'status');
+    WebDom.hideVisually(WebDom.status);
+    root.appendChild(WebDom.status);
     document.body.appendChild(root);
     WebDom.root = root;
   },
@@ -156,15 +178,24 @@ mergeInto(LibraryManager.library, {
         control.input = element;
         break;
       case 'ComboBox':
-        var combo = WebDom.combo(name, caption);
+        var combo = WebDom.combo(name, caption, c.listButton);
         element = combo.element;
         control.input = combo.state.input;
         control.combo = combo.state;
         break;
       case 'Label':
-        element = document.createElement(c.namesEntry ? 'label' : 'div');
+        element = document.createElement(c.namesEntry ? 'label' : c.output ? 'output' : 'div');
         if (c.namesEntry) element.htmlFor = c.namesEntry;
+        if (c.output) {
+          // Named by its frame; the live region says what it shows, once.
+          element.setAttribute('aria-live', 'off');
+          if (c.container !== undefined) {
+            element.setAttribute('aria-labelledby', WebDom.controls[c.container].name + '-title');
+          }
+        }
         element.id = name;
+        // A unit describes its entry, which is made before it.
+        if (c.unitOf !== undefined) WebDom.controls[c.unitOf].input.setAttribute('aria-describedby', name);
         element.className = 'label';
         element.textContent = caption;
         break;
@@ -284,6 +315,18 @@ mergeInto(LibraryManager.library, {
   },
 
   web_show__deps: ['$WebDom', '$WebLayout'],
+  web_announce__deps: ['$WebDom'],
+  web_announce: function(words) {
+    // Emptied now and filled a moment later, so that the same words again
+    // are a change a screen reader speaks.
+    words = UTF8ToString(words);
+    var region = WebDom.status;
+    region.textContent = '';
+    clearTimeout(WebDom.announcing);
+    WebDom.announcing = setTimeout(function() { region.textContent = words; }, 100);
+  },
+
+  web_show__deps: ['$WebDom'],
   web_show: function(first) {
     WebDom.root.hidden = false;
     WebLayout.orderColumn(WebDom.controls);
@@ -294,6 +337,13 @@ mergeInto(LibraryManager.library, {
     if (window.performance && performance.mark) performance.mark('dremolan-ready');
     // Asked after the first frame, so that neither the start nor, mostly, a
     // first press waits for it.
-    requestAnimationFrame(function() { setTimeout(WebDom.decimalSeparator, 0); });
+    // The text is measured again once the first frame is drawn and the
+    // fonts are in: on a busy machine the first measure can come before the
+    // browser has applied the user's font settings to every caption.
+    requestAnimationFrame(function() {
+      WebLayout.chooseLayout();
+      setTimeout(WebDom.decimalSeparator, 0);
+    });
+    if (document.fonts && document.fonts.ready) document.fonts.ready.then(WebLayout.chooseLayout);
   },
 });

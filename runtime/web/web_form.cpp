@@ -23,6 +23,7 @@ void web_set_fore_color(int index, int red, int green, int blue);
 void web_set_description(int index, const char* description);
 char* web_decimal_separator();
 void web_show_error(const char* title, const char* message);
+void web_announce(const char* words);
 void web_show(int first_focus);
 }
 
@@ -93,7 +94,10 @@ std::string FormJson(const runtime::FormDefinition& form) {
 std::string ControlJson(const runtime::FormDefinition& form, runtime::ControlId id) {
   const runtime::ControlDefinition& c = form.controls[id.index];
   JsonObject json;
-  json.Number("index", Index(id)).Text("kind", Name(c.kind)).Text("name", c.name).Text("caption", c.caption);
+  json.Number("index", Index(id))
+      .Text("kind", Name(c.kind))
+      .Text("name", c.name)
+      .Text("caption", c.caption);
   if (c.container) json.Number("container", Index(*c.container));
   json.Number("left", Px(c.rect.left))
       .Number("top", Px(c.rect.top))
@@ -105,6 +109,13 @@ std::string ControlJson(const runtime::FormDefinition& form, runtime::ControlId 
       .Text("toolTip", c.tool_tip);
   if (c.back_color) json.Text("backColor", CssColor(*c.back_color));
   if (c.names_entry) json.Text("namesEntry", form.controls[c.names_entry->index].name);
+  if (c.unit_of) json.Number("unitOf", Index(*c.unit_of));
+  if (c.output) json.Flag("output", true);
+  if (c.kind == runtime::ControlKind::ComboBox) {
+    // The button that opens the list, named after its entry.
+    json.Text("listButton",
+              std::string(runtime::EntryName(form, id)) + " " + std::string(form.list_button_word));
+  }
   return json.Json();
 }
 
@@ -122,8 +133,10 @@ WebForm::WebForm(const FormDefinition& definition, FormEvents events, ErrorRepor
   }
   web_create_form(FormJson(definition).c_str());
   // Containers first, then by tab index: elements go into the page in tab
-  // order, which the browser's Tab follows.
-  for (ControlId id : CreationOrder(definition)) web_create_control(ControlJson(definition, id).c_str());
+  // order, which the browser's Tab follows, each entry between its caption
+  // and its unit, as a screen reader reads the page.
+  for (ControlId id : CreationOrder(definition))
+    web_create_control(ControlJson(definition, id).c_str());
   for (const LineDefinition& line : definition.lines) {
     web_add_line(Index(line.container), Px(line.x1), Px(line.y1), Px(line.x2), Px(line.y2));
   }
@@ -149,7 +162,8 @@ std::string WebForm::DecimalSeparator() const {
 }
 
 void WebForm::AddPendingItems() {
-  if (!pending_items_.empty()) web_add_items(pending_items_.data(), static_cast<int>(pending_items_.size()));
+  if (!pending_items_.empty())
+    web_add_items(pending_items_.data(), static_cast<int>(pending_items_.size()));
   pending_items_.clear();
 }
 
@@ -174,6 +188,8 @@ void WebForm::SetCaption(ControlId control, std::string_view caption) {
 void WebForm::SetForeColor(ControlId control, Rgb color) {
   web_set_fore_color(Index(control), color.red, color.green, color.blue);
 }
+
+void WebForm::Announce(std::string_view words) { web_announce(std::string(words).c_str()); }
 
 void WebForm::SetDescription(ControlId control, std::string_view description) {
   web_set_description(Index(control), std::string(description).c_str());

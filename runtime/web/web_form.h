@@ -11,7 +11,8 @@
 //     follow the user's font size, or into one column;
 //   - raising Load once before the page is shown, and Click of each button
 //     by mouse and keyboard;
-//   - the Form operations, the decimal separator of the browser's language,
+//   - the Form operations, Announce through a visually hidden live region
+//     (role="status"), the decimal separator of the browser's language,
 //     and handing any error that leaves a handler to the error reporter,
 //     after which the page goes on.
 
@@ -44,6 +45,7 @@ class WebForm final : public Form {
   void SetCaption(ControlId control, std::string_view caption) override;
   void SetForeColor(ControlId control, Rgb color) override;
   void SetDescription(ControlId control, std::string_view description) override;
+  void Announce(std::string_view words) override;
   // Asked of the page at the first calculation, not at the start: the
   // first number format of a renderer costs it about 50 ms.
   std::string DecimalSeparator() const override;

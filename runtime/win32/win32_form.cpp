@@ -140,15 +140,17 @@ void Win32Form::ChangeDpi(int dpi, const RECT& suggested) {
 void Win32Form::CreateControls() {
   HINSTANCE instance = GetModuleHandleW(nullptr);
   // Focusable controls are created in tab order, which IsDialogMessage
-  // follows. Scale places them and gives the fonts.
+  // follows, each entry just after the label that names it, by which
+  // Windows names the entry, and just before its unit. Scale places them
+  // and gives the fonts.
   controls_.assign(definition_.controls.size(), Control{});
-  for (ControlId id : NamingCreationOrder(definition_)) {
+  for (ControlId id : CreationOrder(definition_)) {
     const ControlDefinition& c = definition_.controls[id.index];
     const ControlClass made = ClassFor(c);
     const int control_id = kFirstControlId + static_cast<int>(id.index);
-    HWND hwnd = CreateWindowExW(made.ex_style, made.name, Widen(c.caption).c_str(), made.style, 0, 0,
-                                0, 0, window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(control_id)),
-                                instance, nullptr);
+    HWND hwnd = CreateWindowExW(
+        made.ex_style, made.name, Widen(c.caption).c_str(), made.style, 0, 0, 0, 0, window_,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(control_id)), instance, nullptr);
     if (hwnd == nullptr) throw std::runtime_error("cannot create a control");
     controls_[id.index].hwnd = hwnd;
     if (c.back_color) controls_[id.index].back_brush = CreateSolidBrush(ToColorRef(*c.back_color));
@@ -158,7 +160,8 @@ void Win32Form::CreateControls() {
   for (std::size_t index = 0; index < controls_.size(); ++index) {
     if (!IsContainer(definition_.controls[index].kind)) continue;
     // A frame lies beneath the controls placed on it.
-    SetWindowPos(controls_[index].hwnd, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SetWindowPos(controls_[index].hwnd, HWND_BOTTOM, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     DrawLinesOnFrame(controls_[index].hwnd, std::move(lines[index]), dpi_);
   }
   tool_tips_ = CreateToolTips(window_);
@@ -179,7 +182,25 @@ void Win32Form::Start() {
   load_.Raise([this] { Raise(events_.load); });
   ShowWindow(window_, SW_SHOWNORMAL);
   UpdateWindow(window_);
+  // After the first frame, which need not wait for COM, and before the
+  // focus is told to assistive technology.
+  DescribeUnits();
   if (const std::optional<ControlId> first = FirstFocus(definition_)) SetFocus(control(*first));
+}
+
+void Win32Form::DescribeUnits() {
+  for (const ControlDefinition& c : definition_.controls) {
+    if (!c.unit_of) continue;
+    const std::wstring unit = Widen(c.caption);
+    HWND entry = control(*c.unit_of);
+    annotations_.Describe(entry, unit.c_str());
+    // A combo's edit field is what takes the focus.
+    COMBOBOXINFO combo{};
+    combo.cbSize = sizeof combo;
+    if (GetComboBoxInfo(entry, &combo) && combo.hwndItem != nullptr) {
+      annotations_.Describe(combo.hwndItem, unit.c_str());
+    }
+  }
 }
 
 void Win32Form::Raise(const EventHandler& handler) {
@@ -303,11 +324,24 @@ void Win32Form::SetCaption(ControlId id, std::string_view caption) {
   InvalidateRect(control(id), nullptr, TRUE);
 }
 
-std::wstring Win32Form::ShownText(ControlId id) const { return win32::ShownText(control(id), BoxInset(dpi_)); }
+std::wstring Win32Form::ShownText(ControlId id) const {
+  return win32::ShownText(control(id), BoxInset(dpi_));
+}
 
 void Win32Form::SetDescription(ControlId id, std::string_view description) {
   SetToolTipText(id, Widen(description));
-  descriptions_.Set(control(id), controls_[id.index].tool_tip.c_str());
+  annotations_.Describe(control(id), controls_[id.index].tool_tip.c_str());
+}
+
+void Win32Form::Announce(std::string_view words) {
+  // The live-region pattern: the words as the output's name, then the
+  // event, on which a screen reader reads that name wherever the focus is.
+  const std::wstring text = Widen(words);
+  for (std::size_t index = 0; index < controls_.size(); ++index) {
+    if (!definition_.controls[index].output) continue;
+    annotations_.NameLiveRegion(controls_[index].hwnd, text.c_str());
+    RaiseLiveRegionChanged(controls_[index].hwnd);
+  }
 }
 
 void Win32Form::SetForeColor(ControlId id, Rgb color) {

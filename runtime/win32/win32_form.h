@@ -19,9 +19,11 @@
 //     (WM_DRAWITEM): the fixed background, the text colour, a caption too
 //     wide for the box elided with an ellipsis; the border in the system's
 //     frame colour;
-//   - each entry named by the caption of the label that names it, and
-//     SetDescription as a tool tip and as the control's accessible
-//     description (win32_accessibility);
+//   - each entry named by the caption of the label that names it, with its
+//     unit as its accessible description; SetDescription as a tool tip and
+//     as the control's accessible description; Announce as the name of the
+//     form's output label, a polite live region, and the live-region event
+//     (win32_accessibility);
 //   - the Form operations, the user's decimal separator from the locale,
 //     and errors that leave a handler shown in a message box while the
 //     window goes on.
@@ -72,6 +74,7 @@ class Win32Form final : public Form {
   void SetCaption(ControlId control, std::string_view caption) override;
   void SetForeColor(ControlId control, Rgb color) override;
   void SetDescription(ControlId control, std::string_view description) override;
+  void Announce(std::string_view words) override;
   std::string DecimalSeparator() const override { return decimal_separator_; }
 
   // Delivers the messages waiting for this thread, as the message loop does,
@@ -84,10 +87,10 @@ class Win32Form final : public Form {
   // What the window keeps of each control.
   struct Control {
     HWND hwnd = nullptr;
-    HFONT font = nullptr;  // its own, where the definition gives one
+    HFONT font = nullptr;                // its own, where the definition gives one
     std::optional<COLORREF> fore_color;  // as SetForeColor left it
-    HBRUSH back_brush = nullptr;  // a background of its own
-    std::wstring tool_tip;  // the definition's, or the description
+    HBRUSH back_brush = nullptr;         // a background of its own
+    std::wstring tool_tip;               // the definition's, or the description
     bool has_tool_tip = false;
   };
 
@@ -96,6 +99,8 @@ class Win32Form final : public Form {
   LRESULT ColorStatic(HDC dc, HWND hwnd) const;
   void CreateControls();
   void SetToolTipText(ControlId id, std::wstring text);
+  // Each unit as its entry's accessible description.
+  void DescribeUnits();
   // Positions, sizes and fonts of the controls at the current DPI.
   void Scale();
   // Sizes the window so that its client area is the definition's at the
@@ -111,7 +116,7 @@ class Win32Form final : public Form {
   HWND tool_tips_ = nullptr;
   std::vector<Control> controls_;  // by control index
   HFONT form_font_ = nullptr;
-  AccessibleDescriptions descriptions_;
+  Annotations annotations_;
   std::string decimal_separator_;
   int dpi_ = kReferenceDpi;
   LoadOnce load_;

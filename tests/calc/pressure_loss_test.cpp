@@ -42,8 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The typical request: row 9 of the pipe sizes and " 7" of the pressures.
         LossCase{"10", "100", "53.0  (2\", DN 50)", " 7", 0.198638201f},
         LossCase{"10", "100", "68.8", "7", 0.0538889654f},
-        LossCase{"5", "50", "53", "7", 0.0275503602f},
-        LossCase{"3", "30", "16", "6", 2.98940372f},
+        LossCase{"5", "50", "53", "7", 0.0275503602f}, LossCase{"3", "30", "16", "6", 2.98940372f},
         LossCase{"1", "1", "6.2  (1/8\", DN 6)", " 3", 2.98854995f},
         LossCase{"100", "1000", "155.4  (6\", DN 150)", " 16", 0.283899873f},
         LossCase{"10", "100", "53", " 7.5", 0.185395658f},
@@ -153,7 +152,8 @@ TEST(PressureLoss, FailureKeepsInputsStoredInReadingOrder) {
   // A length too large for a single fails while it is read: the flow before
   // it is stored, the entries after it keep their old values.
   calc::CalculationState unread = state;
-  EXPECT_THROW(calc::CalculatePressureLoss(unread, {"5", "1e39", "30", "4"}), runtime::RuntimeError);
+  EXPECT_THROW(calc::CalculatePressureLoss(unread, {"5", "1e39", "30", "4"}),
+               runtime::RuntimeError);
   EXPECT_EQ(unread.FreeAirFlow, 5.0f);
   EXPECT_EQ(unread.PipeLength, 100.0f);
   EXPECT_EQ(unread.InnerDiameter, 53.0f);

@@ -38,7 +38,8 @@ std::vector<ReadRow> Read(std::string_view input, std::size_t piece, std::size_t
       EXPECT_EQ(row.raw, joined) << "a plain row's raw text is its fields";
     }
   };
-  for (std::size_t at = 0; at < input.size(); at += piece) reader.Feed(input.substr(at, piece), take);
+  for (std::size_t at = 0; at < input.size(); at += piece)
+    reader.Feed(input.substr(at, piece), take);
   reader.Finish(take);
   return rows;
 }
@@ -52,7 +53,8 @@ struct ReaderCase {
 class CsvReaderTest : public testing::TestWithParam<ReaderCase> {};
 
 TEST_P(CsvReaderTest, ReadsTheSameRowsInPiecesOfAnySize) {
-  for (std::size_t piece : {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{7}, std::size_t{4096}}) {
+  for (std::size_t piece :
+       {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{7}, std::size_t{4096}}) {
     EXPECT_EQ(Read(GetParam().input, piece), GetParam().rows) << "in pieces of " << piece;
   }
 }
@@ -60,30 +62,44 @@ TEST_P(CsvReaderTest, ReadsTheSameRowsInPiecesOfAnySize) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, CsvReaderTest,
     testing::Values(
-        ReaderCase{"lf", "10;100;53;7\n5;50;53;7\n",
-                   {{1, {"10", "100", "53", "7"}, false, false}, {2, {"5", "50", "53", "7"}, false, false}}},
-        ReaderCase{"crlf_and_no_last_break", "a;b\r\nc;d",
+        ReaderCase{"lf",
+                   "10;100;53;7\n5;50;53;7\n",
+                   {{1, {"10", "100", "53", "7"}, false, false},
+                    {2, {"5", "50", "53", "7"}, false, false}}},
+        ReaderCase{"crlf_and_no_last_break",
+                   "a;b\r\nc;d",
                    {{1, {"a", "b"}, true, false}, {2, {"c", "d"}, false, false}}},
-        ReaderCase{"empty_lines", "\n\r\n;;;\n",
-                   {{1, {""}, false, false}, {2, {""}, true, false}, {3, {"", "", "", ""}, false, false}}},
-        ReaderCase{"quoted_item", "10;100;\"53.0  (2\"\", DN 50)\"; 7\n",
+        ReaderCase{
+            "empty_lines",
+            "\n\r\n;;;\n",
+            {{1, {""}, false, false}, {2, {""}, true, false}, {3, {"", "", "", ""}, false, false}}},
+        ReaderCase{"quoted_item",
+                   "10;100;\"53.0  (2\"\", DN 50)\"; 7\n",
                    {{1, {"10", "100", "53.0  (2\", DN 50)", " 7"}, false, false}}},
-        ReaderCase{"quoted_semicolon_and_line_break", "\"a;b\";\"c\r\nd\"\nx\n",
+        ReaderCase{"quoted_semicolon_and_line_break",
+                   "\"a;b\";\"c\r\nd\"\nx\n",
                    {{1, {"a;b", "c\r\nd"}, false, false}, {3, {"x"}, false, false}}},
-        ReaderCase{"text_after_the_closing_quote", "\"7\",5;x\n", {{1, {"7,5", "x"}, false, false}}},
-        ReaderCase{"quote_inside_a_plain_field", "53.0  (2\", DN 50);7\n",
+        ReaderCase{
+            "text_after_the_closing_quote", "\"7\",5;x\n", {{1, {"7,5", "x"}, false, false}}},
+        ReaderCase{"quote_inside_a_plain_field",
+                   "53.0  (2\", DN 50);7\n",
                    {{1, {"53.0  (2\", DN 50)", "7"}, false, false}}},
         ReaderCase{"lone_cr_is_text", "a\rb;c\r\n", {{1, {"a\rb", "c"}, true, false}}},
         ReaderCase{"cr_at_the_end", "a\r", {{1, {"a\r"}, false, false}}},
-        ReaderCase{"byte_order_mark", "\xEF\xBB\xBF" "debi;x\n", {{1, {"debi", "x"}, false, false}}},
+        ReaderCase{"byte_order_mark",
+                   "\xEF\xBB\xBF"
+                   "debi;x\n",
+                   {{1, {"debi", "x"}, false, false}}},
         ReaderCase{"start_of_a_mark_is_text", "\xEF\xBBx\n", {{1, {"\xEF\xBBx"}, false, false}}},
         ReaderCase{"only_part_of_a_mark", "\xEF", {{1, {"\xEF"}, false, false}}},
         ReaderCase{"unterminated_quote", "\"a;b\n", {{1, {"a;b\n"}, false, false}}},
         ReaderCase{"nothing", "", {}},
         // 64 bytes with semicolons at most; the next row is read again.
-        ReaderCase{"too_long_row", std::string(70, 'x') + "\n" + std::string(65, ';') + "\nok\n",
+        ReaderCase{"too_long_row",
+                   std::string(70, 'x') + "\n" + std::string(65, ';') + "\nok\n",
                    {{1, {}, false, true}, {2, {}, false, true}, {3, {"ok"}, false, false}}},
-        ReaderCase{"longest_row", std::string(31, 'x') + ";" + std::string(32, 'y') + "\n",
+        ReaderCase{"longest_row",
+                   std::string(31, 'x') + ";" + std::string(32, 'y') + "\n",
                    {{1, {std::string(31, 'x'), std::string(32, 'y')}, false, false}}}),
     [](const testing::TestParamInfo<ReaderCase>& info) { return std::string(info.param.name); });
 

@@ -19,7 +19,9 @@ Answered Answer(std::string_view input, const std::string& separator = ".") {
   console::CsvCalculator calculator(separator);
   console::OutputBuffer out;
   Answered answered;
-  const auto answer = [&](const console::CsvRow& row) { calculator.Answer(row, out, answered.err); };
+  const auto answer = [&](const console::CsvRow& row) {
+    calculator.Answer(row, out, answered.err);
+  };
   reader.Feed(input, answer);
   reader.Finish(answer);
   calculator.Summarize(answered.err);
@@ -44,17 +46,22 @@ TEST(CsvRows, AddsTheShownLossAndTheGrade) {
 }
 
 TEST(CsvRows, HeaderGetsTheAddedColumnsAndEndingsStayAsTheyCame) {
-  const Answered a = Answer("\xEF\xBB\xBF" "debi;uzunluk;çap;basınç\r\n10;100;68.8;7\r\n10;100;68.8;7", ",");
-  EXPECT_EQ(a.out, "debi;uzunluk;çap;basınç;basınç kaybı (bar);değerlendirme;hata\r\n" +
-                       Line("10;100;68.8;7", "0,054;kabul edilebilir, 0,1 bar sınırı içinde.;", "\r\n") +
-                       Line("10;100;68.8;7", "0,054;kabul edilebilir, 0,1 bar sınırı içinde.;", "\r\n"));
+  const Answered a = Answer(
+      "\xEF\xBB\xBF"
+      "debi;uzunluk;çap;basınç\r\n10;100;68.8;7\r\n10;100;68.8;7",
+      ",");
+  EXPECT_EQ(a.out,
+            "debi;uzunluk;çap;basınç;basınç kaybı (bar);değerlendirme;hata\r\n" +
+                Line("10;100;68.8;7", "0,054;kabul edilebilir, 0,1 bar sınırı içinde.;", "\r\n") +
+                Line("10;100;68.8;7", "0,054;kabul edilebilir, 0,1 bar sınırı içinde.;", "\r\n"));
   EXPECT_EQ(a.status, console::kWithinLimit);
 }
 
 TEST(CsvRows, ANumberInTheFirstRowMakesItARow) {
   const Answered a = Answer("debi;100;53;7\n");
   EXPECT_EQ(a.out, Line("debi;100;53;7", std::string("0.0;") + kWithin + ";"));
-  EXPECT_NE(a.err.find("uyarı: satır 1: debi metni \"debi\" bir sayıyla başlamıyor"), std::string::npos)
+  EXPECT_NE(a.err.find("uyarı: satır 1: debi metni \"debi\" bir sayıyla başlamıyor"),
+            std::string::npos)
       << a.err;
 }
 
@@ -69,17 +76,23 @@ TEST(CsvRows, FailingRowsCarryTheirReasonAndTheOthersGoOn) {
       "-5;100;53;7\n"
       "10;100;53\n"
       "10;100;53;7;8\n"
-      "\xFF" "10;100;53;7\n"
+      "\xFF"
+      "10;100;53;7\n"
       "10;100;1e-7;7\n"
       "10;100;68.8;7\n");
-  const std::string invalid = "Geçersiz değer: bu girişlerle hesap yapılamaz. Serbest hava debisi negatif olamaz.";
+  const std::string invalid =
+      "Geçersiz değer: bu girişlerle hesap yapılamaz. Serbest hava debisi negatif olamaz.";
   std::string overflow(request::kOverflowMessage);
-  EXPECT_EQ(a.out, "-5;100;53;7;;;" + invalid + "\n"
-                   "10;100;53;;;;satırda 4 alan olmalı (debi, uzunluk, çap, basınç), 3 alan var.\n"
-                   "10;100;53;7;;;satırda 4 alan olmalı (debi, uzunluk, çap, basınç), 5 alan var.\n"
-                   "\xEF\xBF\xBD" "10;100;53;7;;;satır geçerli UTF-8 metni değil.\n"
-                   "10;100;1e-7;7;;;" + overflow.replace(overflow.find('\n'), 1, " ") + "\n" +
-                   Line("10;100;68.8;7", std::string("0.054;") + kWithin + ";"));
+  EXPECT_EQ(a.out,
+            "-5;100;53;7;;;" + invalid +
+                "\n"
+                "10;100;53;;;;satırda 4 alan olmalı (debi, uzunluk, çap, basınç), 3 alan var.\n"
+                "10;100;53;7;;;satırda 4 alan olmalı (debi, uzunluk, çap, basınç), 5 alan var.\n"
+                "\xEF\xBF\xBD"
+                "10;100;53;7;;;satır geçerli UTF-8 metni değil.\n"
+                "10;100;1e-7;7;;;" +
+                overflow.replace(overflow.find('\n'), 1, " ") + "\n" +
+                Line("10;100;68.8;7", std::string("0.054;") + kWithin + ";"));
   EXPECT_EQ(a.status, console::kFailed);
   EXPECT_NE(a.err.find("hata: 5 satır hesaplanamadı (ilki satır 1)"), std::string::npos) << a.err;
 }
@@ -92,10 +105,12 @@ TEST(CsvRows, AFailingFirstRowWithAnEmptyField) {
 
 TEST(CsvRows, QuotedFieldsAreQuotedAgainAndWarnedAboutByLine) {
   const Answered a = Answer("10;100;\"53.0  (2\"\", DN 50)\"; 7\n10;100;53;\"7,5\"\n");
-  EXPECT_EQ(a.out, Line("10;100;\"53.0  (2\"\", DN 50)\"; 7", std::string("0.199;") + kAbove + ";") +
-                       Line("10;100;53;7,5", std::string("0.199;") + kAbove + ";"));
+  EXPECT_EQ(a.out,
+            Line("10;100;\"53.0  (2\"\", DN 50)\"; 7", std::string("0.199;") + kAbove + ";") +
+                Line("10;100;53;7,5", std::string("0.199;") + kAbove + ";"));
   EXPECT_EQ(a.err.find("satır 1"), std::string::npos) << "a catalogue item is no part read";
-  EXPECT_NE(a.err.find("uyarı: satır 2: basınç metni \"7,5\" yalnızca kısmen okundu"), std::string::npos)
+  EXPECT_NE(a.err.find("uyarı: satır 2: basınç metni \"7,5\" yalnızca kısmen okundu"),
+            std::string::npos)
       << a.err;
 }
 

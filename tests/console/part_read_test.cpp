@@ -16,7 +16,9 @@ struct WarningCase {
   const char* warning;  // a part of the warning, or "" for none
 };
 
-std::ostream& operator<<(std::ostream& os, const WarningCase& c) { return os << '"' << c.text << '"'; }
+std::ostream& operator<<(std::ostream& os, const WarningCase& c) {
+  return os << '"' << c.text << '"';
+}
 
 class PartReadWarningTest : public testing::TestWithParam<WarningCase> {};
 
@@ -42,9 +44,10 @@ INSTANTIATE_TEST_SUITE_P(
         WarningCase{Entry::Flow, "", ""}, WarningCase{Entry::Flow, "   ", ""},
         WarningCase{Entry::Pressure, "0.125", ""}, WarningCase{Entry::Length, "1000.000", ""},
         // Read in part.
-        WarningCase{Entry::Pressure, "7,5",
-                    "basınç metni \"7,5\" yalnızca kısmen okundu: \"7\" olarak hesaplandı, \",5\" yok "
-                    "sayıldı. Ondalık ayırıcı olarak nokta yazın: \"7.5\"."},
+        WarningCase{
+            Entry::Pressure, "7,5",
+            "basınç metni \"7,5\" yalnızca kısmen okundu: \"7\" olarak hesaplandı, \",5\" yok "
+            "sayıldı. Ondalık ayırıcı olarak nokta yazın: \"7.5\"."},
         WarningCase{Entry::Diameter, "53,0", "\"53\" olarak hesaplandı"},
         WarningCase{Entry::Length, "1 000", "\"1\" olarak hesaplandı, \" 000\" yok sayıldı."},
         WarningCase{Entry::Pressure, "7 bar", "\" bar\" yok sayıldı"},
@@ -53,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
         WarningCase{Entry::Diameter, "68.8  (2\", DN 50)", "kısmen okundu"},
         WarningCase{Entry::Flow, "10\n5", "\"10\\n5\""},
         // No number at all, and grouping that reads as a decimal.
-        WarningCase{Entry::Flow, "abc", "debi metni \"abc\" bir sayıyla başlamıyor: 0 olarak hesaplandı."},
+        WarningCase{Entry::Flow, "abc",
+                    "debi metni \"abc\" bir sayıyla başlamıyor: 0 olarak hesaplandı."},
         WarningCase{Entry::Flow, "on", "başlamıyor"},
         WarningCase{Entry::Length, "1.000",
                     "uzunluk metni \"1.000\" 1 olarak hesaplandı: nokta ondalık ayırıcıdır"},

@@ -39,10 +39,12 @@ class RequestTableTest : public testing::TestWithParam<window_test::RequestCase>
 TEST_P(RequestTableTest, PrintsWhatTheWindowShowsAndTheGrade) {
   const window_test::RequestCase& c = GetParam();
   for (const Locale& locale : kLocales) {
-    const auto run = RunProgram({c.flow, c.length, c.diameter, c.pressure}, {}, {locale.environment});
+    const auto run =
+        RunProgram({c.flow, c.length, c.diameter, c.pressure}, {}, {locale.environment});
     const bool above = c.color == window_test::kDarkRedRgb;
     const std::string shown = WithSeparator(c.shown, locale.separator);
-    EXPECT_EQ(run.out, request::ResultLine(shown, above, locale.separator) + "\n") << locale.environment;
+    EXPECT_EQ(run.out, request::ResultLine(shown, above, locale.separator) + "\n")
+        << locale.environment;
     EXPECT_EQ(run.status, above ? 1 : 0) << locale.environment;
   }
 }
@@ -50,7 +52,8 @@ TEST_P(RequestTableTest, PrintsWhatTheWindowShowsAndTheGrade) {
 INSTANTIATE_TEST_SUITE_P(Requests, RequestTableTest, testing::ValuesIn(window_test::kRequestCases));
 
 TEST(Request, TheTypicalRequestInWords) {
-  const auto run = RunProgram({"10", "100", "53.0  (2\", DN 50)", " 7"}, {}, {"LC_ALL=tr_TR.UTF-8"});
+  const auto run =
+      RunProgram({"10", "100", "53.0  (2\", DN 50)", " 7"}, {}, {"LC_ALL=tr_TR.UTF-8"});
   EXPECT_EQ(run.out, "0,199 bar: çok yüksek, 0,1 bar sınırının üstünde.\n");
   EXPECT_EQ(run.err, "") << "a catalogue item and a pressure item are read as meant";
 }
@@ -58,9 +61,12 @@ TEST(Request, TheTypicalRequestInWords) {
 TEST(Request, SaysOnStandardErrorWhatWasReadInPart) {
   const auto run = RunProgram({"10", "1.000", "53,0", "7,5"});
   EXPECT_EQ(run.out, "0.002 bar: kabul edilebilir, 0.1 bar sınırı içinde.\n");
-  EXPECT_NE(run.err.find("uyarı: uzunluk metni \"1.000\" 1 olarak hesaplandı"), std::string::npos) << run.err;
-  EXPECT_NE(run.err.find("uyarı: çap metni \"53,0\" yalnızca kısmen okundu"), std::string::npos) << run.err;
-  EXPECT_NE(run.err.find("uyarı: basınç metni \"7,5\" yalnızca kısmen okundu"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("uyarı: uzunluk metni \"1.000\" 1 olarak hesaplandı"), std::string::npos)
+      << run.err;
+  EXPECT_NE(run.err.find("uyarı: çap metni \"53,0\" yalnızca kısmen okundu"), std::string::npos)
+      << run.err;
+  EXPECT_NE(run.err.find("uyarı: basınç metni \"7,5\" yalnızca kısmen okundu"), std::string::npos)
+      << run.err;
 }
 
 // The locale's separator comes from LC_ALL, else LC_NUMERIC, else LANG.
@@ -98,8 +104,12 @@ TEST(Failures, ExitTwoWithTheWindowsMessage) {
 
 TEST(CommandLine, BadUsageExitsTwoWithAHint) {
   for (const std::vector<std::string>& arguments :
-       std::vector<std::vector<std::string>>{{}, {"10", "100", "53"}, {"--tablo", "10", "100"},
-                                             {"--csv", "x"}, {"--tablo", "--csv"}, {"--hesapla"},
+       std::vector<std::vector<std::string>>{{},
+                                             {"10", "100", "53"},
+                                             {"--tablo", "10", "100"},
+                                             {"--csv", "x"},
+                                             {"--tablo", "--csv"},
+                                             {"--hesapla"},
                                              {"10", "100", "53", "\xFF"}}) {
     const auto run = RunProgram(arguments);
     EXPECT_EQ(run.status, 2);
@@ -112,7 +122,8 @@ TEST(CommandLine, BadUsageExitsTwoWithAHint) {
 TEST(CommandLine, HelpAndVersionInTheUsualForm) {
   const auto help = RunProgram({"--help"});
   EXPECT_EQ(help.status, 0);
-  EXPECT_EQ(help.out.rfind("Kullanım: dremolan-hesap DEBİ UZUNLUK ÇAP BASINÇ\n", 0), 0u) << help.out;
+  EXPECT_EQ(help.out.rfind("Kullanım: dremolan-hesap DEBİ UZUNLUK ÇAP BASINÇ\n", 0), 0u)
+      << help.out;
   for (const char* option : {"--tablo", "--csv", "--help", "--version"}) {
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
   }
@@ -145,7 +156,8 @@ TEST(Table, RowsAreTheCalculationForEveryPipeAndTheSmallestWithinTheLimit) {
       {"10", "100", "-7", 0, "Sınır içinde kalan en küçük boru: 6.2  (1/8\", DN 6), -9067,42 bar."},
   };
   for (const TableCase& c : cases) {
-    const auto run = RunProgram({"--tablo", c.flow, c.length, c.pressure}, {}, {"LC_ALL=tr_TR.UTF-8"});
+    const auto run =
+        RunProgram({"--tablo", c.flow, c.length, c.pressure}, {}, {"LC_ALL=tr_TR.UTF-8"});
     EXPECT_EQ(run.status, c.status) << c.flow;
     std::vector<std::string> lines;
     for (std::size_t at = 0; at < run.out.size();) {
@@ -158,8 +170,9 @@ TEST(Table, RowsAreTheCalculationForEveryPipeAndTheSmallestWithinTheLimit) {
       const std::string item = request::PipeSizeItem(request::kPipeSizes[i]);
       calc::CalculationState state;
       calc::CalculatePressureLoss(state, {c.flow, c.length, item, c.pressure});
-      const std::string expected = request::ResultLine(request::ShownLoss(state.PressureLoss, ","),
-                                                       request::IsAboveLimit(state.PressureLoss), ",");
+      const std::string expected =
+          request::ResultLine(request::ShownLoss(state.PressureLoss, ","),
+                              request::IsAboveLimit(state.PressureLoss), ",");
       EXPECT_EQ(lines[i].rfind(item + "  ", 0), 0u) << lines[i];
       EXPECT_EQ(lines[i].substr(lines[i].size() - expected.size()), expected) << lines[i];
     }
@@ -170,7 +183,8 @@ TEST(Table, RowsAreTheCalculationForEveryPipeAndTheSmallestWithinTheLimit) {
 TEST(Table, APipeThatCannotBeCalculatedSaysWhyAndTheOthersStand) {
   const auto run = RunProgram({"--tablo", "1e20", "1000", "7"});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.out.rfind("6.2  (1/8\", DN 6)      hesaplanamadı: Sayı çok büyük", 0), 0u) << run.out;
+  EXPECT_EQ(run.out.rfind("6.2  (1/8\", DN 6)      hesaplanamadı: Sayı çok büyük", 0), 0u)
+      << run.out;
   EXPECT_NE(run.out.find("155.4  (6\", DN 150)"), std::string::npos);
 }
 
@@ -178,13 +192,15 @@ TEST(Csv, StatusIsTheWorstRowsAndTheSummaryGoesToStandardError) {
   const std::string rows = "debi;uzunluk;çap;basınç\r\n10;100;68.8;7\r\n";
   const auto within = RunProgram({"--csv"}, {rows, {}, {}});
   EXPECT_EQ(within.status, 0);
-  EXPECT_EQ(within.out, "debi;uzunluk;çap;basınç;basınç kaybı (bar);değerlendirme;hata\r\n"
-                        "10;100;68.8;7;0.054;kabul edilebilir, 0.1 bar sınırı içinde.;\r\n");
+  EXPECT_EQ(within.out,
+            "debi;uzunluk;çap;basınç;basınç kaybı (bar);değerlendirme;hata\r\n"
+            "10;100;68.8;7;0.054;kabul edilebilir, 0.1 bar sınırı içinde.;\r\n");
   const auto above = RunProgram({"--csv"}, {rows + "10;100;53;7\r\n", {}, {}});
   EXPECT_EQ(above.status, 1);
   const auto failed = RunProgram({"--csv"}, {rows + "-5;100;53;7\r\n10;100;53;7\r\n", {}, {}});
   EXPECT_EQ(failed.status, 2);
-  EXPECT_EQ(failed.err, "hata: 1 satır hesaplanamadı (ilki satır 3); nedeni satırın hata sütununda.\n");
+  EXPECT_EQ(failed.err,
+            "hata: 1 satır hesaplanamadı (ilki satır 3); nedeni satırın hata sütununda.\n");
 }
 
 }  // namespace

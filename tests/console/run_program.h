@@ -14,8 +14,8 @@
 namespace console_test {
 
 struct Run {
-  int status = -1;      // the exit status, or -1 when it did not exit
-  std::string out;      // standard output, unless a sink took it
+  int status = -1;  // the exit status, or -1 when it did not exit
+  std::string out;  // standard output, unless a sink took it
   std::string err;
   long peak_rss_kib = 0;
 };

@@ -54,8 +54,10 @@ Stream RunRows(std::size_t rows) {
 TEST(CsvStream, TenMillionRowsInTheMemoryOfTenThousand) {
   const Stream small = RunRows(10'000);
   const Stream large = RunRows(10'000'000);
-  std::printf("peak resident memory: %ld KiB for 10,000 rows, %ld KiB for 10,000,000 rows"
-              " (%zu bytes out)\n", small.peak_rss_kib, large.peak_rss_kib, large.bytes);
+  std::printf(
+      "peak resident memory: %ld KiB for 10,000 rows, %ld KiB for 10,000,000 rows"
+      " (%zu bytes out)\n",
+      small.peak_rss_kib, large.peak_rss_kib, large.bytes);
   EXPECT_EQ(small.lines, 10'000u);
   EXPECT_EQ(large.lines, 10'000'000u);
   EXPECT_EQ(large.status, 2) << "some rows fail";

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build tree, checks the files it holds,
-# its version and its dependencies, makes sure apt can install it here,
-# unpacks it into a scratch root and opens the installed program's window on
-# a private X display.
+# its version and its dependencies, lets lintian check it, makes sure apt can
+# install it here, unpacks it into a scratch root and opens the installed
+# program's window on a private X display.
 #
 #   package_test.sh BUILD_DIR APP_ID VERSION
 set -euo pipefail
@@ -33,7 +33,9 @@ echo "built $(basename "$deb")"
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 echo "$contents" | grep -v '/$'
-for path in ./usr/bin/dremolan ./usr/bin/dremolan-hesap ./usr/share/man/man1/dremolan-hesap.1.gz \
+for path in ./usr/bin/dremolan ./usr/bin/dremolan-hesap \
+            ./usr/share/doc/dremolan/copyright \
+            ./usr/share/doc/dremolan/changelog.gz \
             "./usr/share/applications/$app_id.desktop" \
             "./usr/share/metainfo/$app_id.metainfo.xml" \
             "./usr/share/icons/hicolor/32x32/apps/$app_id.png" \
@@ -41,7 +43,30 @@ for path in ./usr/bin/dremolan ./usr/bin/dremolan-hesap ./usr/share/man/man1/dre
   grep -qxF "$path" <<<"$contents" || fail "the package lacks $path"
 done
 
+# Every program it installs has its manual page.
+for program in $(grep '^\./usr/bin/.' <<<"$contents"); do
+  page=./usr/share/man/man1/$(basename "$program").1.gz
+  grep -qxF "$page" <<<"$contents" || fail "$program has no manual page $page"
+done
+
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version is not $version"
+
+# lintian, Debian's own package checker: no error, no warning, and none of
+# its notes that a program was linked without Debian's hardening or keeps
+# sections it does not need. (Its note that a program calls no fortified
+# function is left out: it comes whenever no call's buffer size is known to
+# the compiler, as in the console program, built with _FORTIFY_SOURCE all
+# the same.)
+lintian_status=0
+lintian --fail-on error,warning --display-info "$deb" >"$work/lintian.log" 2>&1 || lintian_status=$?
+grep -E '^[EWIPNX]: ' "$work/lintian.log" || true
+if [ "$lintian_status" != 0 ] ||
+   grep -qE '^I: [^ ]+ (hardening-no-(bindnow|relro|pie|stackprotector)|binary-has-unneeded-section)' \
+     "$work/lintian.log"; then
+  cat "$work/lintian.log" >&2
+  fail "lintian finds fault with the package (exit $lintian_status)"
+fi
+echo "lintian: no error, warning, unhardened link or needless section"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 depended_on=$(sed 's/ ([^)]*)//g; s/, /\n/g' <<<"$depends")
@@ -54,6 +79,8 @@ apt-get install --simulate --no-install-recommends "$deb" >"$work/simulate.log" 
   { cat "$work/simulate.log" >&2; fail "apt cannot install the package"; }
 
 dpkg-deb -x "$deb" "$work/root"
+changelog_version=$(dpkg-parsechangelog -l "$work/root/usr/share/doc/dremolan/changelog.gz" -S Version)
+[ "$changelog_version" = "$version" ] || fail "the changelog's latest version is $changelog_version, not $version"
 grep -qF "<release version=\"$version\"" "$work/root/usr/share/metainfo/$app_id.metainfo.xml" ||
   fail "the metainfo has no release $version"
 

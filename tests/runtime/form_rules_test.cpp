@@ -40,6 +40,7 @@ FormDefinition Sample() {
       Make("Combo1", ControlKind::ComboBox, 1),
   };
   form.controls[0].names_entry = ControlId{1};
+  form.controls[6].unit_of = ControlId{7};
   form.controls[2].rect = {100, 200, 1000, 1000};
   form.controls[5].rect = {10, 20, 500, 500};
   form.controls[6].rect = {1, 2, 30, 40};
@@ -61,9 +62,27 @@ TEST(FormRules, FocusGoesThroughEntriesAndButtonsByTabIndexTiesInDefinitionOrder
 
 TEST(FormRules, CreationPutsEveryContainerBeforeWhatItHolds) {
   const FormDefinition form = Sample();
-  // Depth first, then tab index: Label3 (tab 2) is two frames deep.
-  EXPECT_EQ(Indexes(runtime::CreationOrder(form)), (std::vector<std::size_t>{4, 1, 7, 0, 2, 3, 5, 6}));
+  // Depth first, then tab index: Label3 (tab 2) is two frames deep. Label1
+  // names Text1 and is made right before it; Label3, the unit of Combo1 in
+  // another container, keeps its place.
+  EXPECT_EQ(Indexes(runtime::CreationOrder(form)),
+            (std::vector<std::size_t>{4, 0, 1, 7, 2, 3, 5, 6}));
   EXPECT_EQ(runtime::NestingDepth(form, ControlId{6}), 2);
+}
+
+TEST(FormRules, CreationPutsEachCaptionBeforeItsEntryAndEachUnitAfterIt) {
+  FormDefinition form;
+  form.controls = {
+      Make("Text1", ControlKind::TextBox, 0),          Make("Text2", ControlKind::TextBox, 1),
+      Make("Label1", ControlKind::Label, 2),           Make("Label2", ControlKind::Label, 3),
+      Make("Label5", ControlKind::Label, 4),           Make("Label6", ControlKind::Label, 5),
+      Make("Command1", ControlKind::CommandButton, 6),
+  };
+  form.controls[2].names_entry = ControlId{0};
+  form.controls[3].names_entry = ControlId{1};
+  form.controls[4].unit_of = ControlId{0};
+  form.controls[5].unit_of = ControlId{1};
+  EXPECT_EQ(Indexes(runtime::CreationOrder(form)), (std::vector<std::size_t>{2, 0, 4, 3, 1, 5, 6}));
 }
 
 TEST(FormRules, NestedControlsArePlacedThroughEveryContainer) {
@@ -72,6 +91,15 @@ TEST(FormRules, NestedControlsArePlacedThroughEveryContainer) {
   EXPECT_EQ(rect.top, 222);
   EXPECT_EQ(rect.width, 30);
   EXPECT_EQ(rect.height, 40);
+}
+
+TEST(FormRules, AnEntryIsNamedByItsLabelsCaptionWithoutTheColon) {
+  FormDefinition form = Sample();
+  form.controls[0].caption = "Giriş Basıncı :";
+  EXPECT_EQ(runtime::EntryName(form, ControlId{1}), "Giriş Basıncı");
+  form.controls[0].caption = "Boru:";
+  EXPECT_EQ(runtime::EntryName(form, ControlId{1}), "Boru");
+  EXPECT_EQ(runtime::EntryName(form, ControlId{7}), "");
 }
 
 TEST(FormRules, BoxLabelsAreLabelsWithABorderOrABackgroundOfTheirOwn) {
@@ -123,26 +151,46 @@ TEST_P(BadDefinitionTest, IsRefusedWithWordsThatNameTheFault) {
 INSTANTIATE_TEST_SUITE_P(
     FormRules, BadDefinitionTest,
     testing::Values(
-        BadDefinition{"container after its contents",
-                      [](FormDefinition& f, FormEvents&) { f.controls[1].container = ControlId{2}; },
-                      "Text1 stands in a container that does not come before it"},
-        BadDefinition{"a control in itself",
-                      [](FormDefinition& f, FormEvents&) { f.controls[2].container = ControlId{2}; },
-                      "Frame1 stands in a container that does not come before it"},
-        BadDefinition{"a label as container",
-                      [](FormDefinition& f, FormEvents&) { f.controls[3].container = ControlId{0}; },
-                      "Label2 stands in a control that is no frame"},
-        BadDefinition{"an entry naming an entry",
-                      [](FormDefinition& f, FormEvents&) { f.controls[7].names_entry = ControlId{1}; },
-                      "Combo1 names an entry but is no label"},
-        BadDefinition{"a label naming a button",
-                      [](FormDefinition& f, FormEvents&) { f.controls[0].names_entry = ControlId{4}; },
-                      "Label1 names a command button, not an entry"},
-        BadDefinition{"a label naming nothing",
-                      [](FormDefinition& f, FormEvents&) { f.controls[0].names_entry = ControlId{99}; },
-                      "Label1 names an entry that does not exist"},
+        BadDefinition{
+            "container after its contents",
+            [](FormDefinition& f, FormEvents&) { f.controls[1].container = ControlId{2}; },
+            "Text1 stands in a container that does not come before it"},
+        BadDefinition{
+            "a control in itself",
+            [](FormDefinition& f, FormEvents&) { f.controls[2].container = ControlId{2}; },
+            "Frame1 stands in a container that does not come before it"},
+        BadDefinition{
+            "a label as container",
+            [](FormDefinition& f, FormEvents&) { f.controls[3].container = ControlId{0}; },
+            "Label2 stands in a control that is no frame"},
+        BadDefinition{
+            "an entry naming an entry",
+            [](FormDefinition& f, FormEvents&) { f.controls[7].names_entry = ControlId{1}; },
+            "Combo1 names an entry but is no label"},
+        BadDefinition{
+            "a label naming a button",
+            [](FormDefinition& f, FormEvents&) { f.controls[0].names_entry = ControlId{4}; },
+            "Label1 names a command button, not an entry"},
+        BadDefinition{
+            "a label naming nothing",
+            [](FormDefinition& f, FormEvents&) { f.controls[0].names_entry = ControlId{99}; },
+            "Label1 names an entry that does not exist"},
+        BadDefinition{"an entry giving a unit",
+                      [](FormDefinition& f, FormEvents&) { f.controls[1].unit_of = ControlId{7}; },
+                      "Text1 gives the unit of an entry but is no label"},
+        BadDefinition{"a unit of a frame",
+                      [](FormDefinition& f, FormEvents&) { f.controls[6].unit_of = ControlId{5}; },
+                      "Label3 gives the unit of a frame, not an entry"},
+        BadDefinition{"a unit of nothing",
+                      [](FormDefinition& f, FormEvents&) { f.controls[6].unit_of = ControlId{99}; },
+                      "Label3 gives the unit of an entry that does not exist"},
+        BadDefinition{"a frame as output",
+                      [](FormDefinition& f, FormEvents&) { f.controls[2].output = true; },
+                      "Frame1 is an output but no label"},
         BadDefinition{"a line on nothing",
-                      [](FormDefinition& f, FormEvents&) { f.lines.push_back({"Line1", ControlId{42}}); },
+                      [](FormDefinition& f, FormEvents&) {
+                        f.lines.push_back({"Line1", ControlId{42}});
+                      },
                       "line Line1 stands on a control that does not exist"},
         BadDefinition{"a click on a label",
                       [](FormDefinition&, FormEvents& e) {
@@ -156,7 +204,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "a click handler for a control that does not exist"}),
     [](const testing::TestParamInfo<BadDefinition>& info) {
       std::string name;
-      for (const char* c = info.param.fault; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+      for (const char* c = info.param.fault; *c; ++c)
+        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
       return name;
     });
 
@@ -169,7 +218,8 @@ TEST(FormRules, AnOperationOnTheWrongKindNamesTheOperationAndTheControl) {
   } catch (const std::logic_error& error) {
     EXPECT_STREQ(error.what(), "AddItem on Text1, which is no combo box");
   }
-  EXPECT_THROW(runtime::RequireKind(form, ControlId{50}, ControlKind::Label, "SetCaption"), std::logic_error);
+  EXPECT_THROW(runtime::RequireKind(form, ControlId{50}, ControlKind::Label, "SetCaption"),
+               std::logic_error);
 }
 
 TEST(FormRules, LoadIsRaisedOnce) {

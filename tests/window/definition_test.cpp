@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "runtime/conversions/char_text.h"
 #include "window/form1_definition.h"
 
 namespace {
@@ -16,8 +18,8 @@ using window::Id;
 const runtime::FormDefinition& Form() { return window::Form1Definition(); }
 
 TEST(Form1Definition, ControlsStandInTheOrderOfTheirIdentifiers) {
-  const char* names[] = {"Text1",  "Text2",  "Combo1", "Combo2", "Label1",  "Label2",
-                         "Label3", "Label4", "Label5", "Label6", "Label7",  "Label8",
+  const char* names[] = {"Text1",  "Text2",  "Combo1",  "Combo2",  "Label1",   "Label2",
+                         "Label3", "Label4", "Label5",  "Label6",  "Label7",   "Label8",
                          "Frame1", "Label9", "Label10", "Label11", "Command1", "Label12"};
   ASSERT_EQ(Form().controls.size(), static_cast<std::size_t>(Control::Count));
   for (std::size_t i = 0; i < Form().controls.size(); ++i) {
@@ -66,15 +68,21 @@ TEST(Form1Definition, EveryControlFitsItsContainer) {
   }
 }
 
-TEST(Form1Definition, EachEntryIsNamedByItsLabel) {
-  const std::pair<Control, Control> pairs[] = {{Control::Label1, Control::Text1},
-                                               {Control::Label2, Control::Text2},
-                                               {Control::Label3, Control::Combo1},
-                                               {Control::Label4, Control::Combo2}};
-  for (const auto& [label, entry] : pairs) {
-    const ControlDefinition& c = Form().controls[Id(label).index];
-    ASSERT_TRUE(c.names_entry.has_value()) << c.name;
-    EXPECT_EQ(*c.names_entry, Id(entry)) << c.name;
+TEST(Form1Definition, EachEntryIsNamedByItsLabelAndTiedToItsUnit) {
+  struct Row {
+    Control caption, entry, unit;
+  };
+  const Row rows[] = {{Control::Label1, Control::Text1, Control::Label5},
+                      {Control::Label2, Control::Text2, Control::Label6},
+                      {Control::Label3, Control::Combo1, Control::Label7},
+                      {Control::Label4, Control::Combo2, Control::Label8}};
+  for (const Row& row : rows) {
+    const ControlDefinition& caption = Form().controls[Id(row.caption).index];
+    ASSERT_TRUE(caption.names_entry.has_value()) << caption.name;
+    EXPECT_EQ(*caption.names_entry, Id(row.entry)) << caption.name;
+    const ControlDefinition& unit = Form().controls[Id(row.unit).index];
+    ASSERT_TRUE(unit.unit_of.has_value()) << unit.name;
+    EXPECT_EQ(*unit.unit_of, Id(row.entry)) << unit.name;
   }
 }
 
@@ -83,6 +91,36 @@ TEST(Form1Definition, CreditNamesTheProgramAndExplainsTheFormula) {
   EXPECT_EQ(credit.caption.rfind("Dremolan ", 0), 0u);
   EXPECT_NE(credit.tool_tip.find("bar"), std::string_view::npos);
   EXPECT_NE(credit.tool_tip.find("efektif"), std::string_view::npos);
+}
+
+// The UTF-8 characters of a text, one string each.
+std::vector<std::string> Characters(std::string_view text) {
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < text.size();) {
+    const unsigned char lead = static_cast<unsigned char>(text[i]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    out.emplace_back(text.substr(i, length));
+    i += length;
+  }
+  return out;
+}
+
+// Every text the window shows stands in the Turkish code page, so that every
+// Windows font draws it: a character outside it (a Greek delta, a superscript
+// eight) is drawn as a box by fonts that lack it.
+TEST(Form1Definition, EveryTextIsInTheTurkishCodePage) {
+  std::set<std::string> code_page;
+  for (int code = 0; code < 256; ++code) code_page.insert(runtime::CharText(code));
+  std::vector<std::string_view> texts = {Form().caption};
+  for (const ControlDefinition& c : Form().controls) {
+    texts.push_back(c.caption);
+    texts.push_back(c.tool_tip);
+  }
+  for (std::string_view text : texts) {
+    for (const std::string& character : Characters(text)) {
+      EXPECT_EQ(code_page.count(character), 1u) << "\"" << character << "\" in \"" << text << "\"";
+    }
+  }
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #pragma once
 
 // A form without a window: it holds the texts, items, captions and colours
-// of the controls and records every operation in order, so that handlers can
-// be tested without a toolkit.
+// of the controls and the words announced, and records every operation in
+// order, so that handlers can be tested without a toolkit.
 
 #include <map>
 #include <string>
@@ -42,12 +42,17 @@ class FakeForm final : public runtime::Form {
     operations.push_back("SetDescription " + std::to_string(id.index));
     controls[id.index].description = description;
   }
+  void Announce(std::string_view words) override {
+    operations.push_back("Announce");
+    announcements.emplace_back(words);
+  }
   std::string DecimalSeparator() const override { return separator; }
 
   Control& operator[](runtime::ControlId id) { return controls[id.index]; }
 
   std::map<std::size_t, Control> controls;
   std::string separator = ".";
+  std::vector<std::string> announcements;
   mutable std::vector<std::string> operations;
 };
 

@@ -41,8 +41,7 @@ TEST(Form1Load, FillsPressuresFromThreeToSixteenInHalfSteps) {
   ASSERT_EQ(items.size(), 27u);
   for (std::size_t i = 0; i < items.size(); ++i) {
     const int halves = 6 + static_cast<int>(i);
-    const std::string expected =
-        " " + std::to_string(halves / 2) + (halves % 2 == 1 ? ".5" : "");
+    const std::string expected = " " + std::to_string(halves / 2) + (halves % 2 == 1 ? ".5" : "");
     EXPECT_EQ(items[i], expected) << i;
   }
 }
@@ -97,17 +96,31 @@ TEST_P(Command1ClickTest, DescribesTheGradeInWords) {
   EXPECT_EQ(description.find("içinde") != std::string::npos, !above) << description;
 }
 
-INSTANTIATE_TEST_SUITE_P(Requests, Command1ClickTest, testing::ValuesIn(window_test::kRequestCases));
+// The words reach a screen reader, though the focus stays on the button;
+// each press is announced, a repeat with the same words too.
+TEST_P(Command1ClickTest, AnnouncesTheWordsOnEveryPress) {
+  Press(GetParam());
+  Press(GetParam());
+  const std::string& description = form_[Id(Control::Label10)].description;
+  EXPECT_EQ(form_.announcements, (std::vector<std::string>{description, description}));
+}
 
-TEST(Command1Click, ReadsTheEntriesInOrderAndColoursBeforeText) {
+INSTANTIATE_TEST_SUITE_P(Requests, Command1ClickTest,
+                         testing::ValuesIn(window_test::kRequestCases));
+
+TEST(Command1Click, ReadsTheEntriesInOrderColoursBeforeTextAndAnnouncesLast) {
   FakeForm form;
   calc::CalculationState state;
   window::Command1Click(form, state);
   const std::vector<std::string> expected = {
-      Op("Text", Control::Text1),   Op("Text", Control::Text2),
-      Op("Text", Control::Combo1),  Op("Text", Control::Combo2),
-      Op("SetForeColor", Control::Label10), Op("SetCaption", Control::Label10),
+      Op("Text", Control::Text1),
+      Op("Text", Control::Text2),
+      Op("Text", Control::Combo1),
+      Op("Text", Control::Combo2),
+      Op("SetForeColor", Control::Label10),
+      Op("SetCaption", Control::Label10),
       Op("SetDescription", Control::Label10),
+      "Announce",
   };
   EXPECT_EQ(form.operations, expected);
 }
@@ -121,7 +134,7 @@ TEST(Command1Click, DescribesTheLimitWithTheLocaleSeparator) {
             "Basınç kaybı 0,0 bar: kabul edilebilir, 0,1 bar sınırı içinde.");
 }
 
-TEST(Command1Click, FailureChangesNothingShown) {
+TEST(Command1Click, FailureChangesAndAnnouncesNothing) {
   FakeForm form;
   calc::CalculationState state;
   form[Id(Control::Text1)].text = "10";
@@ -138,7 +151,101 @@ TEST(Command1Click, FailureChangesNothingShown) {
   for (const std::string& operation : form.operations) {
     EXPECT_EQ(operation.rfind("Text ", 0), 0u) << operation;
   }
+  EXPECT_EQ(form.announcements.size(), 1u);
   EXPECT_EQ(state.FreeAirFlow, -5.0f);
+}
+
+// A comma and a digit after an entry's number: the words after the grade
+// say what was typed and what was read; the result itself does not change.
+struct CommaCase {
+  Control entry;
+  const char* typed;
+  const char* read_as;  // a text without the comma that reads the same
+  const char* warning;  // "" for none
+};
+
+void PrintTo(const CommaCase& c, std::ostream* os) { *os << '"' << c.typed << '"'; }
+
+class CommaWarningTest : public testing::TestWithParam<CommaCase> {};
+
+TEST_P(CommaWarningTest, NamesTheEntryAndWhatWasRead) {
+  const CommaCase& c = GetParam();
+  FakeForm form;
+  form.separator = ",";
+  form[Id(Control::Text1)].text = "10";
+  form[Id(Control::Text2)].text = "100";
+  form[Id(Control::Combo1)].text = "53";
+  form[Id(Control::Combo2)].text = "7";
+  calc::CalculationState state;
+  form[Id(c.entry)].text = c.read_as;
+  window::Command1Click(form, state);
+  const std::string plain = form[Id(Control::Label10)].description;
+  const std::string shown = form[Id(Control::Label10)].text;
+
+  form[Id(c.entry)].text = c.typed;
+  window::Command1Click(form, state);
+  const std::string expected = *c.warning ? plain + " " + c.warning : plain;
+  EXPECT_EQ(form[Id(Control::Label10)].description, expected);
+  EXPECT_EQ(form.announcements.back(), expected);
+  EXPECT_EQ(form[Id(Control::Label10)].text, shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, CommaWarningTest,
+    testing::Values(
+        CommaCase{
+            Control::Text1, "10,5", "10",
+            "Uyarı: Serbest Hava Debisi 10,5 yazıldı, 10 olarak okundu; ondalık ayırıcı noktadır."},
+        CommaCase{
+            Control::Text2, "100,25", "100",
+            "Uyarı: Boru Uzunluğu 100,25 yazıldı, 100 olarak okundu; ondalık ayırıcı noktadır."},
+        CommaCase{Control::Combo1, "53,0", "53",
+                  "Uyarı: Boru İç Çapı 53,0 yazıldı, 53 olarak okundu; ondalık ayırıcı noktadır."},
+        CommaCase{Control::Combo2, " 7,5", "7",
+                  "Uyarı: Giriş Basıncı 7,5 yazıldı, 7 olarak okundu; ondalık ayırıcı noktadır."},
+        CommaCase{Control::Combo2, "+7,0 bar", "7",
+                  "Uyarı: Giriş Basıncı +7,0 yazıldı, +7 olarak okundu; ondalık ayırıcı noktadır."},
+        // Nothing to say: plain numbers, and a comma that no digit follows.
+        CommaCase{Control::Combo2, "7.5", "7.5", ""}, CommaCase{Control::Combo2, "7,", "7", ""},
+        CommaCase{Control::Combo2, "7, 5", "7", ""}, CommaCase{Control::Combo2, "7 ,5", "7", ""},
+        CommaCase{Control::Text1, ",5", "", ""},
+        CommaCase{Control::Text1, "10e1,5", "100",
+                  "Uyarı: Serbest Hava Debisi 10e1,5 yazıldı, 10e1 olarak okundu; ondalık ayırıcı "
+                  "noktadır."}));
+
+TEST(Command1Click, WarnsForEachEntryInReadingOrder) {
+  FakeForm form;
+  form[Id(Control::Text1)].text = "10,5";
+  form[Id(Control::Text2)].text = "100";
+  form[Id(Control::Combo1)].text = "53";
+  form[Id(Control::Combo2)].text = "7,5";
+  calc::CalculationState state;
+  window::Command1Click(form, state);
+  const std::string& words = form[Id(Control::Label10)].description;
+  const std::size_t flow = words.find("Uyarı: Serbest Hava Debisi 10,5");
+  const std::size_t pressure = words.find("Uyarı: Giriş Basıncı 7,5");
+  ASSERT_NE(flow, std::string::npos) << words;
+  ASSERT_NE(pressure, std::string::npos) << words;
+  EXPECT_LT(flow, pressure);
+  EXPECT_LT(words.find("bar sınırının üstünde."), flow);
+}
+
+// Whatever is picked from the two lists is a plain number to the reader.
+TEST(Command1Click, PickedListItemsNeverWarn) {
+  FakeForm form;
+  window::Form1Load(form);
+  calc::CalculationState state;
+  form[Id(Control::Text1)].text = "10";
+  form[Id(Control::Text2)].text = "100";
+  for (const Control list : {Control::Combo1, Control::Combo2}) {
+    const Control other = list == Control::Combo1 ? Control::Combo2 : Control::Combo1;
+    form[Id(other)].text = "7";
+    for (const std::string& item : form[Id(list)].items) {
+      form[Id(list)].text = item;
+      window::Command1Click(form, state);
+      EXPECT_EQ(form[Id(Control::Label10)].description.find("Uyarı"), std::string::npos) << item;
+    }
+  }
 }
 
 TEST(Form1Events, BindsLoadAndTheButton) {

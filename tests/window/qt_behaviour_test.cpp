@@ -1,11 +1,12 @@
 // Real keystrokes and clicks on the live window.
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QMessageBox>
 #include <QTimer>
 
-#include "request_cases.h"
 #include "qt_window_fixture.h"
+#include "request_cases.h"
 
 namespace window_test {
 namespace {
@@ -99,7 +100,9 @@ TEST_F(BehaviourTest, EnterInAnEntryPressesNothingAndAddsNoItem) {
   const struct {
     Control entry;
     const char* text;
-  } typed[] = {{Control::Text1, "10"}, {Control::Text2, "100"}, {Control::Combo1, "53"},
+  } typed[] = {{Control::Text1, "10"},
+               {Control::Text2, "100"},
+               {Control::Combo1, "53"},
                {Control::Combo2, "7"}};
   for (const auto& t : typed) {
     TypeInto(t.entry, t.text);
@@ -182,7 +185,7 @@ namespace {
 
 // Without a reporter of its own the window shows the error in a message box
 // and goes on.
-TEST(UncaughtErrorBox, ShowsTheTurkishMessageAndTheWindowGoesOn) {
+TEST(UncaughtErrorBox, ShowsTheTurkishMessageWithATamamButtonAndTheWindowGoesOn) {
   calc::CalculationState state;
   runtime::qt::QtForm form(window::Form1Definition(), window::Form1Events(state));
   form.Start();
@@ -193,6 +196,8 @@ TEST(UncaughtErrorBox, ShowsTheTurkishMessageAndTheWindowGoesOn) {
 
   QString shown_text;
   QString shown_title;
+  QStringList buttons;
+  QString heard_button;
   int boxes = 0;
   QTimer::singleShot(0, [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -200,14 +205,23 @@ TEST(UncaughtErrorBox, ShowsTheTurkishMessageAndTheWindowGoesOn) {
     ++boxes;
     shown_text = box->text();
     shown_title = box->windowTitle();
-    box->accept();
+    for (QAbstractButton* b : box->buttons()) buttons << b->text();
+    if (box->buttons().size() != 1) return box->reject();
+    heard_button =
+        QAccessible::queryAccessibleInterface(box->buttons()[0])->text(QAccessible::Name);
+    QTest::mouseClick(box->buttons()[0], Qt::LeftButton);
   });
   auto* button = qobject_cast<QPushButton*>(form.widget(window::Id(window::Control::Command1)));
   QTest::mouseClick(button, Qt::LeftButton);
 
   EXPECT_EQ(boxes, 1);
   EXPECT_EQ(shown_title, QString("Dremolan"));
-  EXPECT_TRUE(shown_text.contains(QString("Serbest hava debisi negatif olamaz"))) << shown_text.toStdString();
+  // Its one button in the window's language, as a screen reader reads it.
+  EXPECT_EQ(buttons, QStringList{"Tamam"});
+  EXPECT_EQ(heard_button, QString("Tamam"));
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_TRUE(shown_text.contains(QString("Serbest hava debisi negatif olamaz")))
+      << shown_text.toStdString();
   auto* result = qobject_cast<QLabel*>(form.widget(window::Id(window::Control::Label10)));
   EXPECT_TRUE(result->text().isEmpty());
   qobject_cast<QLineEdit*>(form.widget(window::Id(window::Control::Text1)))->setText("10");

@@ -61,7 +61,8 @@ TEST_P(HostileInputTest, WindowGoesOnAndShowsAValidResultOrNothingNew) {
     ASSERT_TRUE(form_->window()->isVisible());
     if (errors_.size() == errors_before) {
       EXPECT_TRUE(pattern.match(Result()->text()).hasMatch()) << Result()->text().toStdString();
-      EXPECT_EQ(ResultColor(), state_.PressureLoss > request::kAcceptableLoss ? kDarkRed : kDarkCyan);
+      EXPECT_EQ(ResultColor(),
+                state_.PressureLoss > request::kAcceptableLoss ? kDarkRed : kDarkCyan);
     } else {
       EXPECT_EQ(errors_.size(), errors_before + 1);
       EXPECT_EQ(Result()->text(), QString("0.199"));
@@ -87,7 +88,10 @@ INSTANTIATE_TEST_SUITE_P(
                     HostileText{"right_to_left", "\u202e123"},
                     HostileText{"arabic_digits", "١٢٣٫٥"}, HostileText{"hebrew", "שלום 5"},
                     HostileText{"controls", "\x01\x02\x7f\x1b[0m"},
-                    HostileText{"tab_and_digits", "\t5"}, HostileText{"null_inside", std::string("5\0" "6", 3)},
+                    HostileText{"tab_and_digits", "\t5"},
+                    HostileText{"null_inside", std::string("5\0"
+                                                           "6",
+                                                           3)},
                     HostileText{"exponent_only", "e5"}, HostileText{"signs", "+-+-5"},
                     HostileText{"hex", "0x1F"}, HostileText{"many_points", "1.2.3.4"},
                     HostileText{"minus_zero", "-0"}, HostileText{"emoji", "💨5"}),

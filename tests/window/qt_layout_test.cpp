@@ -2,10 +2,10 @@
 // focus, tab order, the lists and what assistive technology is told.
 
 #include <QAccessible>
+#include <QByteArray>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
-#include <QByteArray>
 #include <QImage>
 #include <QMessageBox>
 #include <algorithm>
@@ -36,11 +36,13 @@ TEST_F(LayoutTest, ClientAreaIsSixThousandFourHundredFiveByTwoThousandFiveHundre
   EXPECT_EQ(form_->window()->size(), QSize(427, 167));
   EXPECT_EQ(form_->window()->windowTitle(), QString("Dremolan"));
   // The icon is the program's own picture, pixel for pixel, with its alpha.
-  const QImage expected = QImage::fromData(QByteArray::fromRawData(
-      window::Form1Definition().icon_png.data(), static_cast<int>(window::Form1Definition().icon_png.size())));
+  const QImage expected = QImage::fromData(
+      QByteArray::fromRawData(window::Form1Definition().icon_png.data(),
+                              static_cast<int>(window::Form1Definition().icon_png.size())));
   ASSERT_FALSE(expected.isNull());
   const QImage icon = form_->window()->windowIcon().pixmap(expected.size()).toImage();
-  EXPECT_EQ(icon.convertToFormat(QImage::Format_ARGB32), expected.convertToFormat(QImage::Format_ARGB32));
+  EXPECT_EQ(icon.convertToFormat(QImage::Format_ARGB32),
+            expected.convertToFormat(QImage::Format_ARGB32));
 }
 
 TEST_F(LayoutTest, ControlsStandWhereTheDefinitionPutsThem) {
@@ -110,7 +112,8 @@ TEST_F(LayoutTest, FrameShowsTheDeltaLines) {
   const int x = static_cast<int>(245 / 15.0 * scale);
   const int line_y = static_cast<int>(375 / 15.0 * scale);
   int darkest = 255;
-  for (int y = line_y - 2; y <= line_y + 2; ++y) darkest = std::min(darkest, frame.pixelColor(x, y).lightness());
+  for (int y = line_y - 2; y <= line_y + 2; ++y)
+    darkest = std::min(darkest, frame.pixelColor(x, y).lightness());
   EXPECT_LT(darkest, 80);
   EXPECT_GT(frame.pixelColor(x, line_y - static_cast<int>(4 * scale)).lightness(), 160);
 }
@@ -130,8 +133,8 @@ TEST_F(LayoutTest, StartsEmptyWithTheFocusInTheFlowEntry) {
 }
 
 TEST_F(LayoutTest, TabGoesThroughTheEntriesAndTheButtonAndBack) {
-  const std::vector<Control> expected = {Control::Text2, Control::Combo1, Control::Combo2,
-                                         Control::Command1, Control::Text1, Control::Text2};
+  const std::vector<Control> expected = {Control::Text2,    Control::Combo1, Control::Combo2,
+                                         Control::Command1, Control::Text1,  Control::Text2};
   for (Control next : expected) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), Widget(next))

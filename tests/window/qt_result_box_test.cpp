@@ -9,9 +9,9 @@
 #include <cmath>
 #include <map>
 
+#include "qt_window_fixture.h"
 #include "request_cases.h"
 #include "runtime/qt/qt_widgets.h"
-#include "qt_window_fixture.h"
 
 namespace window_test {
 namespace {
@@ -130,21 +130,21 @@ TEST_P(ResultThemeTest, ResultColourStandsOutAndTheBorderKeepsItsOwn) {
   const Pixels pixels = Grab();
   EXPECT_GT(pixels.Count(result, false), 0) << "no text drawn in the result colour";
   const QColor background = pixels.Background();
-  EXPECT_GE(Contrast(result, background), 4.5)
-      << "background " << background.name().toStdString();
+  EXPECT_GE(Contrast(result, background), 4.5) << "background " << background.name().toStdString();
   EXPECT_EQ(pixels.Count(result, true), 0) << "the border takes the result colour";
   // The rest of the window keeps the user's scheme.
   EXPECT_EQ(form_->window()->palette().color(QPalette::Window),
             QApplication::palette().color(QPalette::Window));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Themes, ResultThemeTest,
-    testing::Values(ThemeCase{"DefaultRed", false, kRequestCases[0]},
-                    ThemeCase{"DefaultCyan", false, kRequestCases[1]},
-                    ThemeCase{"DarkRed", true, kRequestCases[0]},
-                    ThemeCase{"DarkCyan", true, kRequestCases[1]}),
-    [](const testing::TestParamInfo<ThemeCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Themes, ResultThemeTest,
+                         testing::Values(ThemeCase{"DefaultRed", false, kRequestCases[0]},
+                                         ThemeCase{"DefaultCyan", false, kRequestCases[1]},
+                                         ThemeCase{"DarkRed", true, kRequestCases[0]},
+                                         ThemeCase{"DarkCyan", true, kRequestCases[1]}),
+                         [](const testing::TestParamInfo<ThemeCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(ResultBoxTest, SaysNothingExtraBeforeTheFirstCalculation) {
   EXPECT_EQ(Result()->toolTip(), QString());
@@ -185,11 +185,12 @@ struct WidthCase {
 };
 void PrintTo(const WidthCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 constexpr WidthCase kWidthCases[] = {
-    {"0.0", Fit::Whole},          {"0.199", Fit::Whole},         {"-0.199", Fit::Whole},
-    {"12.5", Fit::Whole},         {"2.989", Fit::Whole},         {"123.457", Fit::Either},
-    {"1234.568", Fit::Either},    {"-1234.568", Fit::Either},    {"12345.678", Fit::Elided},
-    {"494549.375", Fit::Elided},  {"1234567.891", Fit::Elided},
-    {"340282346638528859811704183484516925440.0", Fit::Elided},
+    {"0.0", Fit::Whole},          {"0.199", Fit::Whole},
+    {"-0.199", Fit::Whole},       {"12.5", Fit::Whole},
+    {"2.989", Fit::Whole},        {"123.457", Fit::Either},
+    {"1234.568", Fit::Either},    {"-1234.568", Fit::Either},
+    {"12345.678", Fit::Elided},   {"494549.375", Fit::Elided},
+    {"1234567.891", Fit::Elided}, {"340282346638528859811704183484516925440.0", Fit::Elided},
 };
 
 class ResultWidthTest : public ResultBoxTest, public testing::WithParamInterface<WidthCase> {};

@@ -21,7 +21,9 @@
 #include "window/form1_definition.h"
 
 // Readable QString values in failure messages.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* os) {
+  *os << '"' << text.toStdString() << '"';
+}
 
 namespace window_test {
 
@@ -36,13 +38,17 @@ class QtWindowTest : public testing::Test {
   }
 
   QWidget* Widget(window::Control control) const { return form_->widget(window::Id(control)); }
-  QLineEdit* Edit(window::Control control) const { return qobject_cast<QLineEdit*>(Widget(control)); }
+  QLineEdit* Edit(window::Control control) const {
+    return qobject_cast<QLineEdit*>(Widget(control));
+  }
   QComboBox* Combo(window::Control control) const {
     return qobject_cast<QComboBox*>(Widget(control));
   }
   QLabel* LabelOf(window::Control control) const { return qobject_cast<QLabel*>(Widget(control)); }
   QLabel* Result() const { return LabelOf(window::Control::Label10); }
-  QPushButton* Button() const { return qobject_cast<QPushButton*>(Widget(window::Control::Command1)); }
+  QPushButton* Button() const {
+    return qobject_cast<QPushButton*>(Widget(window::Control::Command1));
+  }
   QColor ResultColor() const { return Result()->palette().color(QPalette::WindowText); }
 
   // Gives an entry the focus with the mouse, selects what it holds and types

@@ -24,11 +24,12 @@ int main() {
   const auto& cases = window_test::kRequestCases;
   for (std::size_t i = 0; i < cases.size(); ++i) {
     const auto& c = cases[i];
-    std::printf("  {\"flow\": %s, \"length\": %s, \"diameter\": %s, \"pressure\": %s, "
-                "\"shown\": %s, \"color\": [%d, %d, %d]}%s\n",
-                Quoted(c.flow).c_str(), Quoted(c.length).c_str(), Quoted(c.diameter).c_str(),
-                Quoted(c.pressure).c_str(), Quoted(c.shown).c_str(), c.color.red, c.color.green,
-                c.color.blue, i + 1 < cases.size() ? "," : "");
+    std::printf(
+        "  {\"flow\": %s, \"length\": %s, \"diameter\": %s, \"pressure\": %s, "
+        "\"shown\": %s, \"color\": [%d, %d, %d]}%s\n",
+        Quoted(c.flow).c_str(), Quoted(c.length).c_str(), Quoted(c.diameter).c_str(),
+        Quoted(c.pressure).c_str(), Quoted(c.shown).c_str(), c.color.red, c.color.green,
+        c.color.blue, i + 1 < cases.size() ? "," : "");
   }
   std::printf("]\n");
 }

@@ -4,7 +4,7 @@
 
 mergeInto(LibraryManager.library, {
   $FakePage: {form: null, controls: {}, created: [], texts: {}, captions: {}, errors: [], shown: [],
-              itemCalls: [], separatorAsked: 0},
+              itemCalls: [], separatorAsked: 0, announced: []},
 
   web_create_form__deps: ['$FakePage'],
   web_create_form: function(json) { FakePage.form = JSON.parse(UTF8ToString(json)); },
@@ -38,6 +38,8 @@ mergeInto(LibraryManager.library, {
   web_show_error: function(title, message) {
     FakePage.errors.push(UTF8ToString(title) + ': ' + UTF8ToString(message));
   },
+  web_announce__deps: ['$FakePage'],
+  web_announce: function(words) { FakePage.announced.push(UTF8ToString(words)); },
   web_show__deps: ['$FakePage'],
   web_show: function(first) { FakePage.shown.push(first); },
 

@@ -35,7 +35,9 @@ std::string Page(const std::string& expression) {
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
-void Type(Control control, const char* text) { fake_page_type(static_cast<int>(Id(control).index), text); }
+void Type(Control control, const char* text) {
+  fake_page_type(static_cast<int>(Id(control).index), text);
+}
 
 void TypeRequest(const char* flow) {
   Type(Control::Text1, flow);
@@ -49,8 +51,9 @@ std::size_t Index(Control control) { return Id(control).index; }
 TEST(WebForm, AnUncaughtErrorGoesToTheReporterAndThePageGoesOn) {
   calc::CalculationState state;
   std::vector<runtime::UncaughtError> errors;
-  runtime::web::WebForm form(window::Form1Definition(), window::Form1Events(state),
-                             [&errors](const runtime::UncaughtError& error) { errors.push_back(error); });
+  runtime::web::WebForm form(
+      window::Form1Definition(), window::Form1Events(state),
+      [&errors](const runtime::UncaughtError& error) { errors.push_back(error); });
   form.Start();
   const std::string shown_before = Page("page.errors.length");
   TypeRequest("-5");
@@ -63,6 +66,35 @@ TEST(WebForm, AnUncaughtErrorGoesToTheReporterAndThePageGoesOn) {
   form.Clicked(Index(Control::Command1));
   EXPECT_EQ(errors.size(), 1u);
   EXPECT_EQ(Page("page.captions[" + std::to_string(Index(Control::Label10)) + "]"), "\"0.199\"");
+}
+
+// What a screen reader needs reaches the page: which entry each unit belongs
+// to, which label is the output, the list buttons' names, and the words of
+// each successful press, once each, none for a failure.
+TEST(WebForm, UnitsOutputListButtonsAndAnnouncementsReachThePage) {
+  calc::CalculationState state;
+  runtime::web::WebForm form(window::Form1Definition(), window::Form1Events(state),
+                             [](const runtime::UncaughtError&) {});
+  form.Start();
+  const auto field = [](Control control, const char* name) {
+    return Page("page.controls[" + std::to_string(Index(control)) + "]." + name);
+  };
+  EXPECT_EQ(field(Control::Label5, "unitOf"), std::to_string(Index(Control::Text1)));
+  EXPECT_EQ(field(Control::Label8, "unitOf"), std::to_string(Index(Control::Combo2)));
+  EXPECT_EQ(field(Control::Label1, "unitOf === undefined"), "true");
+  EXPECT_EQ(field(Control::Label10, "output"), "true");
+  EXPECT_EQ(field(Control::Label11, "output === undefined"), "true");
+  EXPECT_EQ(field(Control::Combo1, "listButton"), Quoted("Boru İç Çapı listesi"));
+  EXPECT_EQ(field(Control::Combo2, "listButton"), Quoted("Giriş Basıncı listesi"));
+  const std::string before = Page("page.announced.length");
+  TypeRequest("10");
+  form.Clicked(Index(Control::Command1));
+  form.Clicked(Index(Control::Command1));
+  TypeRequest("-5");
+  form.Clicked(Index(Control::Command1));
+  EXPECT_EQ(Page("page.announced.slice(" + before + ")"),
+            "[" + Quoted("Basınç kaybı 0.199 bar: çok yüksek, 0.1 bar sınırının üstünde.") + "," +
+                Quoted("Basınç kaybı 0.199 bar: çok yüksek, 0.1 bar sınırının üstünde.") + "]");
 }
 
 TEST(WebForm, WithoutAReporterTheErrorIsShownInThePage) {
@@ -81,7 +113,8 @@ TEST(WebForm, LoadIsRaisedOnceHoweverOftenThePageStarts) {
   int loads = 0;
   runtime::FormEvents events;
   events.load = [&loads](runtime::Form&) { ++loads; };
-  runtime::web::WebForm form(window::Form1Definition(), events, [](const runtime::UncaughtError&) {});
+  runtime::web::WebForm form(window::Form1Definition(), events,
+                             [](const runtime::UncaughtError&) {});
   form.Start();
   form.Start();
   EXPECT_EQ(loads, 1);
@@ -107,19 +140,21 @@ TEST(WebForm, ItemsReachThePageInOneCallAfterEachHandlerInTheOrderAdded) {
   runtime::FormEvents events;
   events.load = [](runtime::Form& form) {
     form.AddItem(Id(Control::Combo2), " 3");
-    form.AddItem(Id(Control::Combo1), std::string_view("53.0\0 (2\")", 9));  // ends at the zero byte
+    form.AddItem(Id(Control::Combo1),
+                 std::string_view("53.0\0 (2\")", 9));  // ends at the zero byte
     form.AddItem(Id(Control::Combo2), "ölçü \"1\"");
   };
-  events.clicks.push_back({Id(Control::Command1), [](runtime::Form& form) {
-                             form.AddItem(Id(Control::Combo1), "80.8");
-                           }});
-  runtime::web::WebForm form(window::Form1Definition(), events, [](const runtime::UncaughtError&) {});
+  events.clicks.push_back({Id(Control::Command1),
+                           [](runtime::Form& form) { form.AddItem(Id(Control::Combo1), "80.8"); }});
+  runtime::web::WebForm form(window::Form1Definition(), events,
+                             [](const runtime::UncaughtError&) {});
   const int calls_before = std::stoi(Page("page.itemCalls.length"));
   form.Start();
   const std::string combo1 = std::to_string(Index(Control::Combo1));
   const std::string combo2 = std::to_string(Index(Control::Combo2));
-  EXPECT_EQ(Page("page.itemCalls.slice(" + std::to_string(calls_before) + ")"),
-            "[[[" + combo2 + ",\" 3\"],[" + combo1 + ",\"53.0\"],[" + combo2 + ",\"ölçü \\\"1\\\"\"]]]");
+  EXPECT_EQ(
+      Page("page.itemCalls.slice(" + std::to_string(calls_before) + ")"),
+      "[[[" + combo2 + ",\" 3\"],[" + combo1 + ",\"53.0\"],[" + combo2 + ",\"ölçü \\\"1\\\"\"]]]");
   form.Clicked(Index(Control::Command1));
   EXPECT_EQ(Page("page.itemCalls.slice(" + std::to_string(calls_before + 1) + ")"),
             "[[[" + combo1 + ",\"80.8\"]]]");
@@ -134,7 +169,8 @@ TEST(WebForm, TheCalculatorsLoadFillsBothListsInOneCall) {
   EXPECT_EQ(Page("page.itemCalls.length - " + calls_before), "1");
   const std::string last = "page.itemCalls[page.itemCalls.length - 1]";
   EXPECT_EQ(Page(last + ".length"), "41");
-  EXPECT_EQ(Page(last + "[0]"), "[" + std::to_string(Index(Control::Combo1)) + R"js(,"6.2  (1/8\", DN 6)"])js");
+  EXPECT_EQ(Page(last + "[0]"),
+            "[" + std::to_string(Index(Control::Combo1)) + R"js(,"6.2  (1/8\", DN 6)"])js");
   EXPECT_EQ(Page(last + "[40]"), "[" + std::to_string(Index(Control::Combo2)) + R"js(," 16"])js");
 }
 
@@ -183,7 +219,8 @@ TEST(WebForm, EachControlReachesThePageAsOneObjectWithNamedFields) {
             R"(["Right","FixedSingle","None"])");
   EXPECT_EQ(Page("page.controls[2].backColor"), "\"rgb(255, 255, 255)\"");
   // Lengths arrive in CSS pixels, as exact as the page's own division.
-  EXPECT_EQ(Page("[page.controls[2].left === 1 / 15, page.controls[2].top === 16 / 15]"), "[true,true]");
+  EXPECT_EQ(Page("[page.controls[2].left === 1 / 15, page.controls[2].top === 16 / 15]"),
+            "[true,true]");
   EXPECT_EQ(Page("[page.controls[2].width, page.controls[2].height]"), "[96,1]");
   EXPECT_EQ(Page("page.controls[2].font.face"), Page("page.form.font.face"));
 }

@@ -286,6 +286,104 @@ class PageTest(unittest.TestCase):
             self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
         self.assertNotEqual(frames["light"], frames["dark"], "the dark scheme took no effect")
 
+    # Heard as well as seen: the accessibility tree as Chromium hands it to a
+    # screen reader.
+    def ax_node(self, selector):
+        """The accessibility node of the element that selector finds."""
+        document = self.driver.execute_cdp_cmd("DOM.getDocument", {"depth": 0})
+        found = self.driver.execute_cdp_cmd("DOM.querySelector", {
+            "nodeId": document["root"]["nodeId"], "selector": selector})
+        self.assertNotEqual(found["nodeId"], 0, selector)
+        backend = self.driver.execute_cdp_cmd("DOM.describeNode", {
+            "nodeId": found["nodeId"]})["node"]["backendNodeId"]
+        for node in self.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]:
+            if node.get("backendDOMNodeId") == backend:
+                return node
+        self.fail("no accessibility node for " + selector)
+
+    @staticmethod
+    def ax(node, field):
+        return node.get(field, {}).get("value", "")
+
+    def test_entries_are_named_by_their_captions_and_described_by_their_units(self):
+        rows = [("Text1", "Serbest Hava Debisi :", "m3/dk"), ("Text2", "Boru Uzunluğu :", "m"),
+                ("Combo1", "Boru İç Çapı :", "mm"), ("Combo2", "Giriş Basıncı :", "bar (efektif)")]
+        for entry, name, unit in rows:
+            node = self.ax_node("#" + entry)
+            self.assertEqual(self.ax(node, "name"), name, entry)
+            self.assertEqual(self.ax(node, "description"), unit, entry)
+        for combo, name in (("Combo1", "Boru İç Çapı listesi"), ("Combo2", "Giriş Basıncı listesi")):
+            self.assertEqual(self.ax(self.ax_node("#%s + button" % combo), "name"), name)
+        # Read in document order, each row is its caption, its entry, its unit.
+        order = self.js("return Array.from(document.querySelectorAll('.form [id]'), e => e.id)")
+        rows_read = [i for i in order if i in
+                     ("Label1", "Text1", "Label5", "Label2", "Text2", "Label6",
+                      "Label3", "Combo1", "Label7", "Label4", "Combo2", "Label8")]
+        self.assertEqual(rows_read, ["Label1", "Text1", "Label5", "Label2", "Text2", "Label6",
+                                     "Label3", "Combo1", "Label7", "Label4", "Combo2", "Label8"])
+
+    def test_one_hidden_heading_names_the_window(self):
+        headings = [n for n in self.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+                    if self.ax(n, "role") == "heading" and not n.get("ignored")]
+        self.assertEqual([self.ax(n, "name") for n in headings], ["Dremolan"])
+        size = self.js("var r = document.querySelector('h1').getBoundingClientRect();"
+                       "return [document.querySelectorAll('h1').length, r.width, r.height];")
+        self.assertEqual(size[0], 1)
+        self.assertLessEqual(size[1] * size[2], 1)
+
+    def test_the_result_is_an_output_named_by_its_frame(self):
+        self.assertEqual(self.el("Label10").tag_name, "output")
+        self.type_into("Text1", "10")
+        self.type_into("Text2", "100")
+        self.type_into("Combo1", "53")
+        self.type_into("Combo2", "7")
+        self.el("Command1").click()
+        node = self.ax_node("#Label10")
+        self.assertEqual(self.ax(node, "name"), "Basınç Kaybı")
+        self.assertIn("çok yüksek", self.ax(node, "description"))
+        # Said once, by the live region, not again by the box.
+        self.assertEqual(self.el("Label10").get_attribute("aria-live"), "off")
+
+    def test_the_live_region_is_emptied_and_refilled_after_every_press(self):
+        region = self.driver.find_elements(By.CSS_SELECTOR, "[role=status]")
+        self.assertEqual(len(region), 1)
+        self.assertEqual(self.ax(self.ax_node("[role=status]"), "role"), "status")
+        # Every text the region holds, in turn.
+        self.js("window.heard = []; var r = document.querySelector('[role=status]');"
+                "new MutationObserver(function() { heard.push(r.textContent); })"
+                ".observe(r, {childList: true, characterData: true, subtree: true});")
+        self.type_into("Text1", "10")
+        self.type_into("Text2", "100")
+        self.type_into("Combo1", "53")
+        self.type_into("Combo2", "7,5")
+        for _ in range(2):
+            self.el("Command1").click()
+            self.wait_for("return document.querySelector('[role=status]').textContent !== ''")
+        self.type_into("Combo2", "14")
+        self.el("Command1").click()
+        self.wait_for("return heard.length >= 5 && heard[heard.length - 1] !== ''")
+        heard = [t for t in self.js("return heard")]
+        above = ("Basınç kaybı %s bar: çok yüksek, %s bar sınırının üstünde. Uyarı: Giriş Basıncı "
+                 "7,5 yazıldı, 7 olarak okundu; ondalık ayırıcı noktadır."
+                 % (self.expected_text("0.199"), self.expected_text("0.1")))
+        within = ("Basınç kaybı %s bar: kabul edilebilir, %s bar sınırı içinde."
+                  % (self.expected_text("0.099"), self.expected_text("0.1")))
+        self.assertEqual(heard, [above, "", above, "", within])
+        self.assertEqual(self.focused_id(), "Command1")
+        # A failed press says nothing of its own: its dialog speaks.
+        self.type_into("Text1", "-5")
+        self.el("Command1").click()
+        self.assertEqual(len(self.dialog()), 1)
+        time.sleep(0.3)
+        self.assertEqual(self.js("return heard.length"), 5)
+
+    def wait_for(self, script):
+        for _ in range(100):
+            if self.js(script):
+                return
+            time.sleep(0.02)
+        self.fail("waited in vain for: " + script)
+
 
 class TurkishPageTest(PageTest):
     language = "tr-TR"

@@ -8,8 +8,7 @@
 namespace window_test {
 namespace {
 
-class Win32RequestTest : public Win32WindowTest,
-                         public testing::WithParamInterface<RequestCase> {};
+class Win32RequestTest : public Win32WindowTest, public testing::WithParamInterface<RequestCase> {};
 
 TEST_P(Win32RequestTest, ShowsTheGradedLoss) {
   TypeRequest(GetParam());

@@ -21,7 +21,8 @@ TEST_F(Win32WindowTest, RescalesWhenTheDpiChanges) {
     EXPECT_EQ(outer.top, 30);
     ExpectGeometryAt(dpi);
     ExpectCaptionsFit();
-    RedrawWindow(form_->window(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    RedrawWindow(form_->window(), nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     Pump();
     HWND frame = Handle(Control::Frame1);
     HDC dc = GetDC(frame);

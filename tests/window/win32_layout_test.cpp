@@ -39,7 +39,8 @@ TEST_F(Win32WindowTest, ControlsStandWhereTheDefinitionPutsThem) {
 
 TEST_F(Win32WindowTest, StartsEmptyWithTheFocusInTheFlowEntry) {
   EXPECT_TRUE(HasFocus(Control::Text1));
-  for (Control c : {Control::Text1, Control::Text2, Control::Combo1, Control::Combo2, Control::Label10}) {
+  for (Control c :
+       {Control::Text1, Control::Text2, Control::Combo1, Control::Combo2, Control::Label10}) {
     EXPECT_EQ(TextOf(c), "");
   }
   EXPECT_EQ(SendMessageW(Handle(Control::Combo1), CB_GETCURSEL, 0, 0), CB_ERR);
@@ -49,8 +50,8 @@ TEST_F(Win32WindowTest, StartsEmptyWithTheFocusInTheFlowEntry) {
 }
 
 TEST_F(Win32WindowTest, TabGoesThroughTheEntriesAndTheButtonAndBack) {
-  for (Control next : {Control::Text2, Control::Combo1, Control::Combo2, Control::Command1,
-                       Control::Text1}) {
+  for (Control next :
+       {Control::Text2, Control::Combo1, Control::Combo2, Control::Command1, Control::Text1}) {
     Key(VK_TAB);
     EXPECT_TRUE(HasFocus(next)) << static_cast<int>(next);
   }

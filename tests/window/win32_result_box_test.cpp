@@ -39,9 +39,9 @@ struct BoxPixels {
     for (int y = 1; y < height - 1; ++y) {
       for (int x = 1; x < width - 1; ++x) ++counts[At(x, y)];
     }
-    return std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) {
-             return a.second < b.second;
-           })->first;
+    return std::max_element(counts.begin(), counts.end(),
+                            [](auto& a, auto& b) { return a.second < b.second; })
+        ->first;
   }
   int Count(COLORREF color, bool border) const {
     int count = 0;
@@ -91,7 +91,8 @@ class SystemColors {
     SetSysColors(static_cast<int>(std::size(kElements)), kElements, dark_colors);
   }
   ~SystemColors() {
-    if (!saved_.empty()) SetSysColors(static_cast<int>(std::size(kElements)), kElements, saved_.data());
+    if (!saved_.empty())
+      SetSysColors(static_cast<int>(std::size(kElements)), kElements, saved_.data());
   }
 
  private:
@@ -136,9 +137,9 @@ TEST_F(Win32ResultBoxTest, TooWideIsElidedNeverCut) {
     const char* text;
     bool whole;
   };
-  for (const Row& row : {Row{"0.199", true}, Row{"-0.199", true}, Row{"2.989", true},
-                         Row{"12345.678", false}, Row{"494549.375", false},
-                         Row{"1234567.891", false}}) {
+  for (const Row& row :
+       {Row{"0.199", true}, Row{"-0.199", true}, Row{"2.989", true}, Row{"12345.678", false},
+        Row{"494549.375", false}, Row{"1234567.891", false}}) {
     SCOPED_TRACE(row.text);
     form_->SetCaption(Id(Control::Label10), row.text);
     form_->SetDescription(Id(Control::Label10), row.text);

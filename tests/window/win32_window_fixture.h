@@ -5,9 +5,9 @@
 // same loop with IsDialogMessage as the program's, with errors collected
 // instead of shown in a message box.
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 #include <windows.h>
-#include <commctrl.h>
 
 #include <algorithm>
 #include <cmath>
@@ -133,7 +133,8 @@ class Win32WindowTest : public testing::Test {
         LOGFONTW font{};
         GetObjectW(reinterpret_cast<HFONT>(SendMessageW(form_->control({i}), WM_GETFONT, 0, 0)),
                    sizeof font, &font);
-        EXPECT_EQ(font.lfHeight, -MulDiv(static_cast<int>(std::lround(c.font->points * 100)), dpi, 7200));
+        EXPECT_EQ(font.lfHeight,
+                  -MulDiv(static_cast<int>(std::lround(c.font->points * 100)), dpi, 7200));
       }
     }
   }
@@ -144,7 +145,8 @@ class Win32WindowTest : public testing::Test {
     const auto& definition = window::Form1Definition();
     for (std::size_t i = 0; i < definition.controls.size(); ++i) {
       const auto& c = definition.controls[i];
-      if (c.kind == runtime::ControlKind::TextBox || c.kind == runtime::ControlKind::ComboBox) continue;
+      if (c.kind == runtime::ControlKind::TextBox || c.kind == runtime::ControlKind::ComboBox)
+        continue;
       if (std::string(c.caption).empty()) continue;
       SCOPED_TRACE(std::string(c.name));
       HWND hwnd = form_->control({i});
@@ -191,7 +193,8 @@ class Win32WindowTest : public testing::Test {
     tool.hwnd = form_->window();
     tool.uId = reinterpret_cast<UINT_PTR>(Handle(control));
     tool.lpszText = text;
-    if (tips == nullptr || !SendMessageW(tips, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&tool))) {
+    if (tips == nullptr ||
+        !SendMessageW(tips, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&tool))) {
       return "";
     }
     SendMessageW(tips, TTM_GETTEXTW, 1024, reinterpret_cast<LPARAM>(&tool));

@@ -11,8 +11,9 @@ TEST(CharText, GivesOneCharacterOfTheTurkishCodePage) {
     int code;
     const char* text;
   } cases[] = {
-      {34, "\""}, {65, "A"},  {32, " "},  {0x80, "€"}, {0xD0, "Ğ"}, {0xDD, "İ"}, {0xDE, "Ş"},
-      {0xF0, "ğ"}, {0xFD, "ı"}, {0xFE, "ş"}, {0xE7, "ç"}, {0xFF, "ÿ"}, {0x81, "\xc2\x81"},
+      {34, "\""},  {65, "A"},   {32, " "},          {0x80, "€"}, {0xD0, "Ğ"},
+      {0xDD, "İ"}, {0xDE, "Ş"}, {0xF0, "ğ"},        {0xFD, "ı"}, {0xFE, "ş"},
+      {0xE7, "ç"}, {0xFF, "ÿ"}, {0x81, "\xc2\x81"},
   };
   for (const auto& c : cases) EXPECT_EQ(runtime::CharText(c.code), c.text) << c.code;
   EXPECT_EQ(runtime::CharText(0), std::string(1, '\0'));

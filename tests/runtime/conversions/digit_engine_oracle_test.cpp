@@ -53,7 +53,8 @@ TEST(DigitEngineOracle, ShortestSinglesMatchTheLibrary) {
     std::memcpy(&value, &word, sizeof value);
     const std::string expected = " " + LibraryShortest(value);
     ASSERT_EQ(runtime::ListItemText(value), expected) << "bits " << std::hex << word;
-    ASSERT_EQ(runtime::ListItemText(-value), "-" + expected.substr(1)) << "bits " << std::hex << word;
+    ASSERT_EQ(runtime::ListItemText(-value), "-" + expected.substr(1))
+        << "bits " << std::hex << word;
     ++compared;
   }
   for (float value : {std::numeric_limits<float>::max(), std::numeric_limits<float>::min(),
@@ -129,9 +130,9 @@ TEST(DigitEngineOracle, FewDecimalsMatchTheLibraryAtEveryExponent) {
 }
 
 TEST(DigitEngineOracle, ReaderMatchesTheLibrary) {
-  for (const char* text : {"0.1", "68.8", "13.9046743", "1e308", "2.2250738585072011e-308",
-                           "4.9406564584124654e-324", "123456789012345678901234567890",
-                           "0.000000000000000000000000000000000000000000001"}) {
+  for (const char* text :
+       {"0.1", "68.8", "13.9046743", "1e308", "2.2250738585072011e-308", "4.9406564584124654e-324",
+        "123456789012345678901234567890", "0.000000000000000000000000000000000000000000001"}) {
     double expected = 0.0;
     std::from_chars(text, text + std::strlen(text), expected);
     EXPECT_EQ(runtime::ReadNumber(text), expected) << text;

@@ -48,8 +48,9 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{0.0625, ".", "0.063"}, FormatCase{-0.0625, ".", "-0.063"},
         FormatCase{0.1875, ".", "0.188"}, FormatCase{2.0625, ".", "2.063"},
         FormatCase{0.9995f, ".", "0.999"}, FormatCase{0.0005f, ".", "0.001"},
-        FormatCase{1.0005, ".", "1.0"}, FormatCase{2.0005, ".", "2.001"}, FormatCase{9.9995, ".", "9.999"},
-        FormatCase{99.99951, ".", "100.0"}, FormatCase{999.9996, ".", "1000.0"},
+        FormatCase{1.0005, ".", "1.0"}, FormatCase{2.0005, ".", "2.001"},
+        FormatCase{9.9995, ".", "9.999"}, FormatCase{99.99951, ".", "100.0"},
+        FormatCase{999.9996, ".", "1000.0"},
         // Values that round to zero lose their sign.
         FormatCase{0.0004, ".", "0.0"}, FormatCase{-0.0004, ".", "0.0"},
         FormatCase{-0.0, ".", "0.0"}, FormatCase{1e-45, ".", "0.0"},

@@ -25,7 +25,8 @@ TEST_P(PowerTest, GivesThePower) {
 
 INSTANTIATE_TEST_SUITE_P(Values, PowerTest,
                          testing::Values(PowerCase{10.0, 8.0, 1e8}, PowerCase{2.0, 5.0, 32.0},
-                                         PowerCase{-2.0, 5.0, -32.0}, PowerCase{-53.0, 5.0, -418195493.0},
+                                         PowerCase{-2.0, 5.0, -32.0},
+                                         PowerCase{-53.0, 5.0, -418195493.0},
                                          PowerCase{-8.0, 2.0, 64.0}, PowerCase{0.0, 1.85, 0.0},
                                          PowerCase{-0.0, 1.85, 0.0}, PowerCase{4.0, 0.5, 2.0},
                                          PowerCase{0.0, 0.0, 1.0}));
