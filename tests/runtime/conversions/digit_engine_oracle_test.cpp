@@ -35,7 +35,8 @@ std::string LibraryFixed(double value, int decimals) {
 // exponent: "6710887", 8.
 runtime::ShortestDigits LibraryShortestDigits(float value) {
   char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
   const std::string text(buffer, result.ptr);
   const std::size_t e = text.find('e');
   std::string digits = text.substr(0, e);
