@@ -16,10 +16,10 @@
 //                      "MS Sans Serif" of 8 points, not the system's font
 //                      (Wine sets up its fonts at a process's first face)
 
+#include <windows.h>
 #include <commctrl.h>
 #include <initguid.h>
 #include <oleacc.h>
-#include <windows.h>
 
 #include <cstring>
 #include <cwchar>

@@ -5,9 +5,9 @@
 // same loop with IsDialogMessage as the program's, with errors collected
 // instead of shown in a message box.
 
+#include <windows.h>
 #include <commctrl.h>
 #include <gtest/gtest.h>
-#include <windows.h>
 
 #include <algorithm>
 #include <cmath>
