@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <stdexcept>
 #include <vector>
 
@@ -277,8 +278,45 @@ std::string FixedDigits(double magnitude, int decimals) {
   return digits.substr(0, integer_digits) + "." + digits.substr(integer_digits);
 }
 
+namespace {
+
+// A single that is exactly a whole number of thousandths with at most seven
+// significant digits, such as 3.5 or 12.125: those digits are its shortest.
+// Any other text of fewer digits is at least one unit of the last digit away,
+// more than 10^-7 of the value, and a single reads back from at most 2^-24 of
+// itself. False for every other value.
+bool ShortestInWord(float magnitude, ShortestDigits& shortest) {
+  const auto [mantissa, exponent] = Split(static_cast<double>(magnitude));
+  std::uint64_t thousandths = mantissa * 1000;  // below 2^63
+  if (exponent >= 0) {
+    if (exponent > 10 || (thousandths >> (63 - exponent)) != 0) return false;
+    thousandths <<= exponent;
+  } else {
+    const int shift = -exponent;
+    if (shift >= 64 || (thousandths & ((std::uint64_t{1} << shift) - 1)) != 0) return false;
+    thousandths >>= shift;
+  }
+  int zeros = 0;
+  while (thousandths % 10 == 0) {
+    thousandths /= 10;
+    ++zeros;
+  }
+  if (thousandths >= 10'000'000) return false;
+  char text[7];
+  char* first = std::end(text);
+  for (; thousandths != 0; thousandths /= 10) *--first = static_cast<char>('0' + thousandths % 10);
+  const int length = static_cast<int>(std::end(text) - first);
+  shortest.digits.assign(first, static_cast<std::size_t>(length));
+  shortest.exponent = length + zeros - 3;
+  return true;
+}
+
+}  // namespace
+
 ShortestDigits Shortest(float magnitude) {
   if (magnitude == 0.0f) return {"0", 1};
+  ShortestDigits in_word;
+  if (ShortestInWord(magnitude, in_word)) return in_word;
   // Every single has at most 149 decimals, so these are all of its digits.
   const Cut exact = CutDigits(static_cast<double>(magnitude), 150);
   std::string all = exact.integer + exact.decimals;

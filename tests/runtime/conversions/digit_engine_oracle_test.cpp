@@ -32,6 +32,19 @@ std::string LibraryFixed(double value, int decimals) {
   return std::string(buffer, result.ptr);
 }
 
+// The library's shortest scientific text, 6.710887e+07, as digits and
+// exponent: "6710887", 8.
+runtime::ShortestDigits LibraryShortestDigits(float value) {
+  char buffer[64];
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+  const std::string text(buffer, result.ptr);
+  const std::size_t e = text.find('e');
+  std::string digits = text.substr(0, e);
+  if (digits.size() > 1) digits.erase(1, 1);
+  return {digits, std::stoi(text.substr(e + 1)) + 1};
+}
+
 TEST(DigitEngineOracle, ShortestSinglesMatchTheLibrary) {
   // A step prime to every power of two visits every exponent and many
   // mantissas, the subnormals and the largest finite value included.
@@ -51,6 +64,34 @@ TEST(DigitEngineOracle, ShortestSinglesMatchTheLibrary) {
     EXPECT_EQ(runtime::ListItemText(value), " " + LibraryShortest(value)) << value;
   }
   EXPECT_GT(compared, 130000);
+}
+
+// Singles that are whole thousandths with up to seven significant digits take
+// a short way in one 64-bit integer; the rest the long one. Every eighth below
+// 10^4 (the pressure list's half steps among them) is short; above that, with
+// eight digits and more, they are long. The whole numbers beside 10^7, 2^24
+// 2^25 and 2^26 lie on both sides of the edge, where the spacing of singles
+// reaches 1, 2, 4 and 8.
+TEST(DigitEngineOracle, ShortSinglesMatchTheLibraryOnBothWays) {
+  for (std::uint32_t eighths = 1; eighths <= 8'000'000; eighths += eighths < 80'000 ? 1 : 997) {
+    const float value = static_cast<float>(eighths) / 8.0f;
+    ASSERT_EQ(runtime::ListItemText(value), " " + LibraryShortest(value)) << eighths << "/8";
+  }
+  for (double centre : {1e7, 16777216.0, 33554432.0, 67108864.0}) {
+    for (double offset = -300.0; offset <= 300.0; offset += 1.0) {
+      const float value = static_cast<float>(centre + offset);
+      ASSERT_EQ(runtime::ListItemText(value), " " + LibraryShortest(value)) << centre + offset;
+      // The list writes such whole numbers with all their digits; the
+      // shortest digits are fewer where singles are 4 and more apart.
+      const runtime::ShortestDigits expected = LibraryShortestDigits(value);
+      const runtime::ShortestDigits digits = runtime::Shortest(value);
+      ASSERT_EQ(digits.digits, expected.digits) << centre + offset;
+      ASSERT_EQ(digits.exponent, expected.exponent) << centre + offset;
+    }
+  }
+  for (float value : {0.001f, 0.125f, 0.0625f, 9999.999f, 1048575.875f, 33554000.0f, 1e10f}) {
+    EXPECT_EQ(runtime::ListItemText(value), " " + LibraryShortest(value)) << value;
+  }
 }
 
 TEST(DigitEngineOracle, ThreeDecimalsMatchTheLibraryBesideExactHalves) {
