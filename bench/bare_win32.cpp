@@ -16,9 +16,7 @@
 //                      "MS Sans Serif" of 8 points, not the system's font
 //                      (Wine sets up its fonts at a process's first face)
 
-// windows.h first: the others build on its types.
 #include <windows.h>
-
 #include <commctrl.h>
 #include <initguid.h>
 #include <oleacc.h>

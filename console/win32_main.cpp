@@ -3,9 +3,9 @@
 // settings; standard streams that pass bytes unchanged (win32_output.cpp
 // writes to a console window).
 
+#include <windows.h>
 #include <fcntl.h>
 #include <io.h>
-#include <windows.h>
 
 #include <cstdio>
 #include <string>

@@ -2,8 +2,8 @@
 // which shows every Turkish letter whatever the console's code page; to a
 // file or a pipe as the UTF-8 bytes themselves (the streams are binary).
 
-#include <io.h>
 #include <windows.h>
+#include <io.h>
 
 #include <cstdio>
 #include <string>

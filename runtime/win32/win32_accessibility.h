@@ -12,9 +12,7 @@
 // Nothing here is newer than Windows XP's oleacc and user32: a system that
 // knows no live region ignores the setting and the event.
 
-// windows.h first: oleacc.h builds on its types.
 #include <windows.h>
-
 #include <oleacc.h>
 
 namespace runtime::win32 {

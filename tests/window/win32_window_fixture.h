@@ -5,9 +5,7 @@
 // same loop with IsDialogMessage as the program's, with errors collected
 // instead of shown in a message box.
 
-// windows.h first: commctrl.h builds on its types.
 #include <windows.h>
-
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
