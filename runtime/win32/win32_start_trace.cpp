@@ -42,7 +42,8 @@ void WriteStartTrace() {
   if (trace_path == nullptr) return;
   std::FILE* file = std::fopen(trace_path, "w");
   if (file == nullptr) return;
-  for (int i = 0; i < count; ++i) std::fprintf(file, "%s %lld\n", entries[i].phase, entries[i].nanoseconds);
+  for (int i = 0; i < count; ++i)
+    std::fprintf(file, "%s %lld\n", entries[i].phase, entries[i].nanoseconds);
   std::fclose(file);
 }
 
