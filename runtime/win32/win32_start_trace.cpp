@@ -2,8 +2,7 @@
 
 #include <windows.h>
 
-#include <cstdio>
-#include <cstdlib>
+#include <string>
 
 namespace runtime::win32 {
 namespace {
@@ -13,9 +12,12 @@ struct Entry {
   long long nanoseconds;
 };
 
-// One start a process: the marks are plain data, noted before any object
-// of the program's exists.
-const char* trace_path = std::getenv("DREMOLAN_START_TRACE");
+// One start a process: the marks are plain data, and only the system is
+// asked (the C library's files and environment would import more than
+// Windows XP's msvcrt has).
+wchar_t trace_path[MAX_PATH];
+bool tracing = false;
+bool asked = false;
 Entry entries[12];
 int count = 0;
 
@@ -32,19 +34,30 @@ long long Nanoseconds() {
 }  // namespace
 
 void MarkStart(const char* phase) {
-  if (trace_path == nullptr || count == static_cast<int>(sizeof entries / sizeof entries[0])) {
-    return;
+  if (!asked) {
+    asked = true;
+    const DWORD length = GetEnvironmentVariableW(L"DREMOLAN_START_TRACE", trace_path, MAX_PATH);
+    tracing = length > 0 && length < MAX_PATH;
   }
+  if (!tracing || count == static_cast<int>(sizeof entries / sizeof entries[0])) return;
   entries[count++] = {phase, Nanoseconds()};
 }
 
 void WriteStartTrace() {
-  if (trace_path == nullptr) return;
-  std::FILE* file = std::fopen(trace_path, "w");
-  if (file == nullptr) return;
-  for (int i = 0; i < count; ++i)
-    std::fprintf(file, "%s %lld\n", entries[i].phase, entries[i].nanoseconds);
-  std::fclose(file);
+  if (!tracing) return;
+  std::string lines;
+  for (int i = 0; i < count; ++i) {
+    lines += entries[i].phase;
+    lines += ' ';
+    lines += std::to_string(entries[i].nanoseconds);
+    lines += '\n';
+  }
+  HANDLE file = CreateFileW(trace_path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return;
+  DWORD written = 0;
+  WriteFile(file, lines.data(), static_cast<DWORD>(lines.size()), &written, nullptr);
+  CloseHandle(file);
 }
 
 }  // namespace runtime::win32
