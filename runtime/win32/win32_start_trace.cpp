@@ -2,8 +2,6 @@
 
 #include <windows.h>
 
-#include <string>
-
 namespace runtime::win32 {
 namespace {
 
@@ -45,18 +43,29 @@ void MarkStart(const char* phase) {
 
 void WriteStartTrace() {
   if (!tracing) return;
-  std::string lines;
+  // "phase nanoseconds" lines, written out by hand: no formatting code of
+  // the C++ library comes into the program for them.
+  char lines[sizeof entries / sizeof entries[0] * 48];
+  int size = 0;
   for (int i = 0; i < count; ++i) {
-    lines += entries[i].phase;
-    lines += ' ';
-    lines += std::to_string(entries[i].nanoseconds);
-    lines += '\n';
+    // A line is at most 24 + 1 + 19 + 1 characters.
+    for (int c = 0; entries[i].phase[c] != '\0' && c < 24; ++c) lines[size++] = entries[i].phase[c];
+    lines[size++] = ' ';
+    char digits[20];
+    int length = 0;
+    long long value = entries[i].nanoseconds;
+    do {
+      digits[length++] = static_cast<char>('0' + value % 10);
+      value /= 10;
+    } while (value > 0);
+    while (length > 0) lines[size++] = digits[--length];
+    lines[size++] = '\n';
   }
   HANDLE file = CreateFileW(trace_path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return;
   DWORD written = 0;
-  WriteFile(file, lines.data(), static_cast<DWORD>(lines.size()), &written, nullptr);
+  WriteFile(file, lines, static_cast<DWORD>(size), &written, nullptr);
   CloseHandle(file);
 }
 
