@@ -34,11 +34,14 @@ void AppendField(OutputBuffer& out, std::string_view field) {
     out.Put(field);
     return;
   }
+  // Each quote doubled: the text up to and with it, then the quote again.
   out.Put('"');
-  for (char c : field) {
-    if (c == '"') out.Put('"');
-    out.Put(c);
+  for (std::size_t quote; (quote = field.find('"')) != std::string_view::npos;) {
+    out.Put(field.substr(0, quote + 1));
+    out.Put('"');
+    field.remove_prefix(quote + 1);
   }
+  out.Put(field);
   out.Put('"');
 }
 

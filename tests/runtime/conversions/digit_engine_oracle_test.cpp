@@ -11,6 +11,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "runtime/conversions/decimal_digits.h"
 #include "runtime/conversions/list_item_text.h"
@@ -97,6 +98,45 @@ TEST(DigitEngineOracle, ReaderMatchesTheLibrary) {
     std::from_chars(text, text + std::strlen(text), expected);
     EXPECT_EQ(runtime::ReadNumber(text), expected) << text;
   }
+}
+
+// Texts of up to 20 digits with the period at every place, most of them read
+// by the reader's own quotient of two exact doubles, the others (more digits,
+// mantissas past 2 to the 53rd) by fast_float: each must be the library's
+// correctly rounded double.
+TEST(DigitEngineOracle, ReaderMatchesTheLibraryOnShortDecimals) {
+  std::uint64_t state = 23;
+  const auto next = [&state] {
+    state = state * 6364136223846793005u + 1442695040888963407u;
+    return state >> 11;
+  };
+  std::vector<std::string> mantissas = {"9007199254740992",     "9007199254740993",
+                                        "9007199254740991",     "9999999999999999999",
+                                        "18446744073709551615", "10000000000000000000"};
+  for (int i = 0; i < 20000; ++i) {
+    const std::string digits = std::to_string(next());
+    mantissas.push_back(digits.substr(0, 1 + next() % digits.size()));
+  }
+  int compared = 0;
+  for (const std::string& digits : mantissas) {
+    for (std::size_t point = 0; point <= digits.size(); ++point) {
+      const std::string text = "-" + digits.substr(0, point) + "." + digits.substr(point);
+      double expected = 0.0;
+      std::from_chars(text.data(), text.data() + text.size(), expected);
+      const double read = runtime::ReadNumber(text);
+      ASSERT_EQ(std::memcmp(&read, &expected, sizeof read), 0) << text;
+      const double unsigned_read = runtime::ReadNumber(text.substr(1));
+      ASSERT_EQ(unsigned_read, -expected) << text;
+      ++compared;
+    }
+  }
+  for (const char* text : {"0.0000000000000000000001", "0.00000000000000000000001",
+                           "1234567890123456789.0", "4.503599627370497"}) {
+    double expected = 0.0;
+    std::from_chars(text, text + std::strlen(text), expected);
+    EXPECT_EQ(runtime::ReadNumber(text), expected) << text;
+  }
+  EXPECT_GT(compared, 100000);
 }
 
 }  // namespace
