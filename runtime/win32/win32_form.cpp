@@ -8,6 +8,7 @@
 
 #include "runtime/win32/win32_fonts.h"
 #include "runtime/win32/win32_geometry.h"
+#include "runtime/win32/win32_start_trace.h"
 #include "runtime/win32/win32_text.h"
 #include "runtime/win32/win32_tool_tips.h"
 #include "runtime/win32/win32_widgets.h"
@@ -68,9 +69,11 @@ Win32Form::Win32Form(const FormDefinition& definition, FormEvents events, ErrorR
   // Aware of each monitor's DPI, the window takes that of the monitor it
   // opens on.
   dpi_ = WindowDpi(window_, dpi_);
+  MarkStart("window");
 
   CreateControls();
   Scale();
+  MarkStart("fonts");
   RECT where{};
   GetWindowRect(window_, &where);
   SizeToClient(where.left, where.top);
@@ -164,11 +167,13 @@ void Win32Form::CreateControls() {
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     DrawLinesOnFrame(controls_[index].hwnd, std::move(lines[index]), dpi_);
   }
+  MarkStart("controls");
   tool_tips_ = CreateToolTips(window_);
   for (std::size_t index = 0; index < controls_.size(); ++index) {
     const std::string_view tip = definition_.controls[index].tool_tip;
     if (!tip.empty()) SetToolTipText(ControlId{index}, Widen(tip));
   }
+  MarkStart("tool_tips");
 }
 
 void Win32Form::SetToolTipText(ControlId id, std::wstring text) {
@@ -180,12 +185,15 @@ void Win32Form::SetToolTipText(ControlId id, std::wstring text) {
 
 void Win32Form::Start() {
   load_.Raise([this] { Raise(events_.load); });
+  MarkStart("load");
   ShowWindow(window_, SW_SHOWNORMAL);
   UpdateWindow(window_);
+  MarkStart("painted");
   // After the first frame, which need not wait for COM, and before the
   // focus is told to assistive technology.
   DescribeUnits();
   if (const std::optional<ControlId> first = FirstFocus(definition_)) SetFocus(control(*first));
+  MarkStart("described");
 }
 
 void Win32Form::DescribeUnits() {
