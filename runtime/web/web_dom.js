@@ -4,12 +4,38 @@
 // back to the form; web_layout.js places
 // the elements and web_dialog.js shows uncaught errors. The form and each
 // control arrive as one JSON object with named fields, kinds and alignments
-// by name; sizes in CSS pixels.
+// by name; sizes in CSS pixels. A page written at build time (prerender.js)
+// holds the elements already: the program then takes them over as they are,
+// with what the user typed, and hands on the presses kept until it was ready.
 
 mergeInto(LibraryManager.library, {
   $WebDom: {
     controls: [],
     root: null,
+    // Whether the page came with the form's elements in it.
+    prerendered: false,
+    // The element of this id the page was written with, or a new one.
+    make: function(tag, id) {
+      return (WebDom.prerendered && document.getElementById(id)) || document.createElement(tag);
+    },
+    // The element within parent that the page was written with, or a new one.
+    within: function(parent, selector, tag) {
+      return (WebDom.prerendered && parent.querySelector(selector)) || document.createElement(tag);
+    },
+    put: function(parent, child) {
+      if (child.parentNode !== parent) parent.appendChild(child);
+    },
+    // An entry's text from the definition, unless the page was written with
+    // it: then what it holds now, which the user may have typed.
+    setValue: function(input, caption) {
+      if (!WebDom.prerendered) {
+        input.value = caption;
+      } else if (input.hasAttribute('value')) {
+        var shown = input.value;
+        input.removeAttribute('value');
+        input.value = shown;
+      }
+    },
     separator: null,
     decimalSeparator: function() {
       // The browser's own language, as the desktop takes the user's locale.
@@ -34,35 +60,35 @@ mergeInto(LibraryManager.library, {
                               'clip-path: inset(50%); white-space: nowrap;';
     },
     combo: function(name, caption, buttonName) {
-      var box = document.createElement('div');
+      var input = WebDom.make('input', name);
+      var box = WebDom.prerendered ? input.parentNode : document.createElement('div');
       box.className = 'combo';
-      var input = document.createElement('input');
       input.type = 'text';
       input.id = name;
-      input.value = caption;
+      WebDom.setValue(input, caption);
       input.autocomplete = 'off';
       input.spellcheck = false;
       input.setAttribute('role', 'combobox');
       input.setAttribute('aria-autocomplete', 'none');
       input.setAttribute('aria-expanded', 'false');
       input.setAttribute('aria-controls', name + '-list');
-      var button = document.createElement('button');
+      var button = WebDom.within(box, 'button', 'button');
       button.type = 'button';
       button.tabIndex = -1;
       button.className = 'combo-button';
       button.setAttribute('aria-label', buttonName);
       button.setAttribute('aria-controls', name + '-list');
       button.setAttribute('aria-expanded', 'false');
-      var list = document.createElement('ul');
+      var list = WebDom.make('ul', name + '-list');
       list.id = name + '-list';
       list.setAttribute('role', 'listbox');
       // A list that scrolls is a tab stop of its own in Chromium: Tab out of
       // the open list then stopped on it just before the blur hid it.
       list.tabIndex = -1;
       list.hidden = true;
-      box.appendChild(input);
-      box.appendChild(button);
-      box.appendChild(list);
+      WebDom.put(box, input);
+      WebDom.put(box, button);
+      WebDom.put(box, list);
       var state = {input: input, list: list, button: button, active: -1};
       var options = function() { return list.querySelectorAll('[role=option]'); };
       var setActive = function(index) {
@@ -137,25 +163,27 @@ mergeInto(LibraryManager.library, {
   web_create_form: function(json) {
     var form = JSON.parse(UTF8ToString(json));
     document.title = form.caption;
-    var root = document.createElement('main');
+    WebDom.prerendered = !!document.getElementById(form.name);
+    var root = WebDom.make('main', form.name);
     root.id = form.name;
     root.className = 'form';
     root.setAttribute('aria-label', form.caption);
     WebLayout.start(root, form);
-    root.hidden = true;
+    // Hidden until it is complete, unless it is already shown.
+    if (!WebDom.prerendered) root.hidden = true;
     // The window's caption as the page's one heading, for a screen reader's
     // list of headings; the title bar shows it to the eye.
-    var heading = document.createElement('h1');
+    var heading = WebDom.within(root, 'h1', 'h1');
     heading.textContent = form.caption;
     WebDom.hideVisually(heading);
-    root.appendChild(heading);
+    WebDom.put(root, heading);
     // The live region is in the page from the start: a screen reader heeds
     // changes only of a region it already knows.
-    WebDom.status = document.createElement('div');
+    WebDom.status = WebDom.within(root, '[role=status]', 'div');
     WebDom.status.setAttribute('role', 'status');
     WebDom.hideVisually(WebDom.status);
-    root.appendChild(WebDom.status);
-    document.body.appendChild(root);
+    WebDom.put(root, WebDom.status);
+    WebDom.put(document.body, root);
     WebDom.root = root;
   },
 
@@ -166,10 +194,10 @@ mergeInto(LibraryManager.library, {
     var element, control = {kind: c.kind, name: name};
     switch (c.kind) {
       case 'TextBox':
-        element = document.createElement('input');
+        element = WebDom.make('input', name);
         element.type = 'text';
         element.id = name;
-        element.value = caption;
+        WebDom.setValue(element, caption);
         element.autocomplete = 'off';
         element.spellcheck = false;
         element.addEventListener('keydown', function(event) {
@@ -184,7 +212,7 @@ mergeInto(LibraryManager.library, {
         control.combo = combo.state;
         break;
       case 'Label':
-        element = document.createElement(c.namesEntry ? 'label' : c.output ? 'output' : 'div');
+        element = WebDom.make(c.namesEntry ? 'label' : c.output ? 'output' : 'div', name);
         if (c.namesEntry) element.htmlFor = c.namesEntry;
         if (c.output) {
           // Named by its frame; the live region says what it shows, once.
@@ -200,22 +228,22 @@ mergeInto(LibraryManager.library, {
         element.textContent = caption;
         break;
       case 'Frame':
-        element = document.createElement('div');
+        element = WebDom.make('div', name);
         element.id = name;
         element.className = 'frame';
         element.setAttribute('role', 'group');
-        var title = document.createElement('span');
+        var title = WebDom.make('span', name + '-title');
         title.className = 'frame-title';
         title.id = name + '-title';
         title.textContent = caption;
         element.setAttribute('aria-labelledby', title.id);
-        var edge = document.createElement('div');
+        var edge = WebDom.within(element, '.frame-edge', 'div');
         edge.className = 'frame-edge';
-        element.appendChild(edge);
-        element.appendChild(title);
+        WebDom.put(element, edge);
+        WebDom.put(element, title);
         break;
       case 'CommandButton':
-        element = document.createElement('button');
+        element = WebDom.make('button', name);
         element.type = 'button';
         element.id = name;
         element.textContent = caption;
@@ -230,7 +258,7 @@ mergeInto(LibraryManager.library, {
     if (c.backColor) element.style.backgroundColor = c.backColor;
     if (c.toolTip) element.title = c.toolTip;
     var parent = c.container === undefined ? WebDom.root : WebDom.controls[c.container].element;
-    parent.appendChild(element);
+    WebDom.put(parent, element);
     control.element = element;
     WebDom.controls[c.index] = control;
   },
@@ -246,13 +274,14 @@ mergeInto(LibraryManager.library, {
       svg.setAttribute('aria-hidden', 'true');
       frame.insertBefore(svg, frame.firstChild.nextSibling);
     }
-    var line = document.createElementNS(ns, 'line');
+    // A page written at build time has the lines already.
+    svg.drawn = (svg.drawn || 0) + 1;
+    var line = svg.children[svg.drawn - 1] || svg.appendChild(document.createElementNS(ns, 'line'));
     // Half-pixel centres draw one-pixel lines crisp, as on the desktop.
     line.setAttribute('x1', x1 + 0.5);
     line.setAttribute('y1', y1 + 0.5);
     line.setAttribute('x2', x2 + 0.5);
     line.setAttribute('y2', y2 + 0.5);
-    svg.appendChild(line);
     WebLayout.fitFigure(svg);
   },
 
@@ -268,11 +297,13 @@ mergeInto(LibraryManager.library, {
     var texts = UTF8Decoder.decode(HEAPU8.subarray(items, items + size)).split('\0');
     for (var i = 0; i + 2 < texts.length; i += 2) {
       var list = WebDom.controls[texts[i]].combo.list;
-      var option = document.createElement('li');
+      // A page written at build time has the items already.
+      var count = list.filled || 0;
+      list.filled = count + 1;
+      var option = list.children[count] || list.appendChild(document.createElement('li'));
       option.setAttribute('role', 'option');
-      option.id = list.id + '-' + list.children.length;
+      option.id = list.id + '-' + count;
       option.textContent = texts[i + 1];
-      list.appendChild(option);
     }
   },
 
@@ -332,9 +363,27 @@ mergeInto(LibraryManager.library, {
     WebLayout.orderColumn(WebDom.controls);
     WebLayout.chooseLayout();
     window.addEventListener('resize', WebLayout.chooseLayout);
-    if (first >= 0) (WebDom.controls[first].input || WebDom.controls[first].element).focus();
+    if (first >= 0) {
+      // Not away from where the user put it in a page written at build time.
+      var entry = WebDom.controls[first].input || WebDom.controls[first].element;
+      entry.removeAttribute('autofocus');
+      var focused = document.activeElement;
+      if (!focused || focused === document.body) entry.focus();
+    }
     document.documentElement.setAttribute('data-ready', 'true');
     if (window.performance && performance.mark) performance.mark('dremolan-ready');
+    // The presses the page kept until now (dremolan.html), in their order.
+    var early = window.dremolanEarly || [];
+    window.dremolanEarly = null;
+    if (early.length) {
+      Promise.resolve().then(function() {
+        early.forEach(function(press) {
+          if (!press.key) return press.target.click();
+          press.target.dispatchEvent(new KeyboardEvent('keydown', {key: press.key, altKey: press.altKey,
+                                                                  bubbles: true, cancelable: true}));
+        });
+      });
+    }
     // Asked after the first frame, so that neither the start nor, mostly, a
     // first press waits for it.
     // The text is measured again once the first frame is drawn and the
