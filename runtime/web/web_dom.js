@@ -22,6 +22,11 @@ mergeInto(LibraryManager.library, {
     within: function(parent, selector, tag) {
       return (WebDom.prerendered && parent.querySelector(selector)) || document.createElement(tag);
     },
+    // Text as given; the text a page was written with stays, so that the
+    // browser need not lay it out again.
+    setText: function(element, text) {
+      if (element.textContent !== text) element.textContent = text;
+    },
     put: function(parent, child) {
       if (child.parentNode !== parent) parent.appendChild(child);
     },
@@ -174,7 +179,7 @@ mergeInto(LibraryManager.library, {
     // The window's caption as the page's one heading, for a screen reader's
     // list of headings; the title bar shows it to the eye.
     var heading = WebDom.within(root, 'h1', 'h1');
-    heading.textContent = form.caption;
+    WebDom.setText(heading, form.caption);
     WebDom.hideVisually(heading);
     WebDom.put(root, heading);
     // The live region is in the page from the start: a screen reader heeds
@@ -225,7 +230,7 @@ mergeInto(LibraryManager.library, {
         // A unit describes its entry, which is made before it.
         if (c.unitOf !== undefined) WebDom.controls[c.unitOf].input.setAttribute('aria-describedby', name);
         element.className = 'label';
-        element.textContent = caption;
+        WebDom.setText(element, caption);
         break;
       case 'Frame':
         element = WebDom.make('div', name);
@@ -235,7 +240,7 @@ mergeInto(LibraryManager.library, {
         var title = WebDom.make('span', name + '-title');
         title.className = 'frame-title';
         title.id = name + '-title';
-        title.textContent = caption;
+        WebDom.setText(title, caption);
         element.setAttribute('aria-labelledby', title.id);
         var edge = WebDom.within(element, '.frame-edge', 'div');
         edge.className = 'frame-edge';
@@ -246,7 +251,7 @@ mergeInto(LibraryManager.library, {
         element = WebDom.make('button', name);
         element.type = 'button';
         element.id = name;
-        element.textContent = caption;
+        WebDom.setText(element, caption);
         element.addEventListener('click', function() { _dremolan_click(c.index); });
         break;
     }
@@ -303,7 +308,7 @@ mergeInto(LibraryManager.library, {
       var option = list.children[count] || list.appendChild(document.createElement('li'));
       option.setAttribute('role', 'option');
       option.id = list.id + '-' + count;
-      option.textContent = texts[i + 1];
+      WebDom.setText(option, texts[i + 1]);
     }
   },
 
@@ -370,6 +375,9 @@ mergeInto(LibraryManager.library, {
       var focused = document.activeElement;
       if (!focused || focused === document.body) entry.focus();
     }
+    // The page's own marks of its start (dremolan.html) go.
+    document.documentElement.removeAttribute('data-starting');
+    document.documentElement.removeAttribute('data-unavailable');
     document.documentElement.setAttribute('data-ready', 'true');
     if (window.performance && performance.mark) performance.mark('dremolan-ready');
     // The presses the page kept until now (dremolan.html), in their order.
