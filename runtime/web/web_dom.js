@@ -258,9 +258,9 @@ mergeInto(LibraryManager.library, {
     WebLayout.place(element, c);
     WebLayout.setFont(element, c.font);
     // Left, Right and Center are CSS's words too.
-    if (c.kind === 'Label') element.style.textAlign = c.alignment.toLowerCase();
+    if (c.kind === 'Label') WebLayout.style(element, 'text-align', c.alignment.toLowerCase());
     if (c.border === 'FixedSingle') element.classList.add('boxed');
-    if (c.backColor) element.style.backgroundColor = c.backColor;
+    if (c.backColor) WebLayout.style(element, 'background-color', c.backColor);
     if (c.toolTip) element.title = c.toolTip;
     var parent = c.container === undefined ? WebDom.root : WebDom.controls[c.container].element;
     WebDom.put(parent, element);
