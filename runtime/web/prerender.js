@@ -32,7 +32,7 @@ function escapeText(text) {
 // page's margins and font size are those of its style sheet at the default
 // size; the layout measures nothing else here.
 const document = makeDocument();
-Object.assign(globalThis, {
+const browser = {
   window: globalThis,
   document: document,
   navigator: {language: 'tr'},
@@ -40,7 +40,11 @@ Object.assign(globalThis, {
   matchMedia: () => ({matches: false}),
   requestAnimationFrame: () => 0,
   addEventListener: () => {},
-});
+};
+// Newer Node has a navigator of its own, which cannot be set.
+for (const [name, value] of Object.entries(browser)) {
+  Object.defineProperty(globalThis, name, {value: value, configurable: true, writable: true});
+}
 vm.runInThisContext(program, {filename: programPath});
 
 function written() {
