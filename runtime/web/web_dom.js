@@ -1,8 +1,8 @@
 // The page's half of the browser backend: it makes the elements the C++
-// side describes, keeps the two lists in the WAI-ARIA editable combobox
-// pattern, announces words through a live region and hands button presses
-// back to the form; web_layout.js places
-// the elements and web_dialog.js shows uncaught errors. The form and each
+// side describes, announces words through a live region and hands button
+// presses back to the form; web_combo.js keeps the two lists in the
+// WAI-ARIA editable combobox pattern, web_layout.js places the elements
+// and web_dialog.js shows uncaught errors. The form and each
 // control arrive as one JSON object with named fields, kinds and alignments
 // by name; sizes in CSS pixels. A page written at build time (prerender.js)
 // holds the elements already: the program then takes them over as they are,
@@ -64,104 +64,6 @@ mergeInto(LibraryManager.library, {
                               'margin: 0; padding: 0; border: 0; overflow: hidden; ' +
                               'clip-path: inset(50%); white-space: nowrap;';
     },
-    combo: function(name, caption, buttonName) {
-      var input = WebDom.make('input', name);
-      var box = WebDom.prerendered ? input.parentNode : document.createElement('div');
-      box.className = 'combo';
-      input.type = 'text';
-      input.id = name;
-      WebDom.setValue(input, caption);
-      input.autocomplete = 'off';
-      input.spellcheck = false;
-      input.setAttribute('role', 'combobox');
-      input.setAttribute('aria-autocomplete', 'none');
-      input.setAttribute('aria-expanded', 'false');
-      input.setAttribute('aria-controls', name + '-list');
-      var button = WebDom.within(box, 'button', 'button');
-      button.type = 'button';
-      button.tabIndex = -1;
-      button.className = 'combo-button';
-      button.setAttribute('aria-label', buttonName);
-      button.setAttribute('aria-controls', name + '-list');
-      button.setAttribute('aria-expanded', 'false');
-      var list = WebDom.make('ul', name + '-list');
-      list.id = name + '-list';
-      list.setAttribute('role', 'listbox');
-      // A list that scrolls is a tab stop of its own in Chromium: Tab out of
-      // the open list then stopped on it just before the blur hid it.
-      list.tabIndex = -1;
-      list.hidden = true;
-      WebDom.put(box, input);
-      WebDom.put(box, button);
-      WebDom.put(box, list);
-      var state = {input: input, list: list, button: button, active: -1};
-      var options = function() { return list.querySelectorAll('[role=option]'); };
-      var setActive = function(index) {
-        var all = options();
-        if (all.length === 0) return;
-        index = Math.max(0, Math.min(all.length - 1, index));
-        if (state.active >= 0 && all[state.active]) all[state.active].removeAttribute('aria-selected');
-        state.active = index;
-        all[index].setAttribute('aria-selected', 'true');
-        input.setAttribute('aria-activedescendant', all[index].id);
-        all[index].scrollIntoView({block: 'nearest'});
-      };
-      var open = function() {
-        if (!list.hidden) return;
-        list.hidden = false;
-        input.setAttribute('aria-expanded', 'true');
-        button.setAttribute('aria-expanded', 'true');
-        // Start on the item the field holds, if any.
-        var all = options();
-        var found = -1;
-        for (var i = 0; i < all.length; ++i) if (all[i].textContent === input.value) found = i;
-        if (found >= 0) setActive(found);
-      };
-      var close = function() {
-        list.hidden = true;
-        input.setAttribute('aria-expanded', 'false');
-        button.setAttribute('aria-expanded', 'false');
-        input.removeAttribute('aria-activedescendant');
-        var all = options();
-        if (state.active >= 0 && all[state.active]) all[state.active].removeAttribute('aria-selected');
-        state.active = -1;
-      };
-      var pick = function(option) {
-        input.value = option.textContent;
-        close();
-        input.focus();
-      };
-      state.pick = pick;
-      input.addEventListener('keydown', function(event) {
-        if (event.key === 'ArrowDown') {
-          event.preventDefault();
-          if (list.hidden) open(); else setActive(state.active + 1);
-        } else if (event.key === 'ArrowUp' && !list.hidden) {
-          event.preventDefault();
-          if (event.altKey && state.active >= 0) pick(options()[state.active]);
-          else setActive(state.active - 1);
-        } else if (event.key === 'Enter') {
-          // Enter presses nothing; in an open list it takes the item.
-          event.preventDefault();
-          if (!list.hidden && state.active >= 0) pick(options()[state.active]);
-        } else if (event.key === 'Escape' && !list.hidden) {
-          event.preventDefault();
-          close();
-        }
-      });
-      input.addEventListener('blur', close);
-      button.addEventListener('mousedown', function(event) { event.preventDefault(); });
-      button.addEventListener('click', function() {
-        if (list.hidden) open(); else close();
-        input.focus();
-      });
-      list.addEventListener('mousedown', function(event) { event.preventDefault(); });
-      list.addEventListener('click', function(event) {
-        var option = event.target.closest('[role=option]');
-        if (option) pick(option);
-      });
-      return {element: box, state: state};
-    },
   },
 
   web_create_form__deps: ['$WebDom', '$WebLayout'],
@@ -192,7 +94,7 @@ mergeInto(LibraryManager.library, {
     WebDom.root = root;
   },
 
-  web_create_control__deps: ['$WebDom', '$WebLayout'],
+  web_create_control__deps: ['$WebDom', '$WebLayout', '$WebCombo'],
   web_create_control: function(json) {
     var c = JSON.parse(UTF8ToString(json));
     var name = c.name, caption = c.caption;
@@ -211,7 +113,7 @@ mergeInto(LibraryManager.library, {
         control.input = element;
         break;
       case 'ComboBox':
-        var combo = WebDom.combo(name, caption, c.listButton);
+        var combo = WebCombo.make(name, caption, c.listButton);
         element = combo.element;
         control.input = combo.state.input;
         control.combo = combo.state;
