@@ -10,6 +10,11 @@
 //
 // Memory stays bounded whatever the stream: a row longer than the limit is
 // reported as too long, without its fields, and reading goes on after it.
+//
+// Most rows lie whole in the bytes fed, without quotes or a CR inside them:
+// their fields are read where they are. Every other row (quoted fields, a
+// row split across two calls, one over the limit) is copied into a buffer
+// of the limit's size as it is read, byte by byte where need be.
 
 #include <cstddef>
 #include <string>
@@ -57,6 +62,7 @@ class CsvReader {
   // Reads from begin up to the end of a row or of the bytes; how many bytes
   // it took (it may take none and still have moved on).
   std::size_t Take(const char* begin, const char* end);
+  std::size_t TakeInPlace(const char* begin, const char* end);
   std::size_t TakeByte(char c);
   void ReplayHeldMark();
   bool FinishStep();
@@ -72,6 +78,7 @@ class CsvReader {
   bool pending_cr_ = false;  // a CR outside quotes, not yet known to end the row
   bool row_open_ = false;    // some byte of the current row was read
   bool row_done_ = false;    // the current row is complete
+  bool in_place_ = false;    // the current row's fields point into the bytes fed
   std::size_t bom_matched_ = 0;
   bool at_stream_start_ = true;
   std::size_t line_ = 1;  // the line the next byte is on

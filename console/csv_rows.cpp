@@ -134,9 +134,11 @@ void CsvCalculator::Calculate(const CsvRow& row, OutputBuffer& out, std::string*
 void CsvCalculator::Answer(const CsvRow& row, OutputBuffer& out, std::string& diagnostics) {
   const bool first = first_row_;
   first_row_ = false;
-  // Most rows: four plain numbers, which are ASCII and read whole.
-  if (!first && row.plain && row.fields.size() == kFields &&
-      std::all_of(row.fields.begin(), row.fields.end(), IsPlainNumber)) {
+  // Most rows: four plain numbers, or a catalogue item for the diameter,
+  // all valid text and read whole.
+  if (!first && row.fields.size() == kFields && ReadAsMeant(Entry::Flow, row.fields[0]) &&
+      ReadAsMeant(Entry::Length, row.fields[1]) && ReadAsMeant(Entry::Diameter, row.fields[2]) &&
+      ReadAsMeant(Entry::Pressure, row.fields[3])) {
     Calculate(row, out, nullptr);
     return;
   }

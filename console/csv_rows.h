@@ -37,7 +37,7 @@ class CsvCalculator {
 
  private:
   // Warnings go to diagnostics unless it is null: for texts known to be
-  // plain numbers there are none.
+  // read as meant there are none.
   void Calculate(const CsvRow& row, OutputBuffer& out, std::string* diagnostics);
   void FailRow(const CsvRow& row, std::string_view message, OutputBuffer& out);
   void Note(const CsvRow& row, std::string_view words, std::string& diagnostics);
