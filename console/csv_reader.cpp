@@ -118,11 +118,10 @@ void CsvReader::ReplayHeldMark() {
 // pieces if need be.
 std::size_t CsvReader::TakeInPlace(const char* begin, const char* end) {
   // A row within the limit ends before here, with CR LF at the most.
-  const char* const stop =
-      begin + std::min(static_cast<std::size_t>(end - begin), row_limit_ + 2);
+  const char* const stop = begin + std::min(static_cast<std::size_t>(end - begin), row_limit_ + 2);
   row_.fields.clear();
   bool plain = true;
-  std::size_t breaks = 1;  // the row's own line break, and those in quotes
+  std::size_t breaks = 1;       // the row's own line break, and those in quotes
   char* copied = text_.data();  // where the next quoted field goes
   const char* p = begin;
   for (;;) {
