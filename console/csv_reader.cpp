@@ -111,11 +111,11 @@ void CsvReader::ReplayHeldMark() {
   }
 }
 
-// A row that ends with a line break within the bytes and holds no more
-// bytes than the limit: its unquoted fields are views of the bytes, its
-// quoted ones copied into the row's buffer without their quotes. Takes
-// nothing of any other row, which is then read again from its start, in
-// pieces if need be.
+// A row that ends with a line break within the bytes, holds no more bytes
+// than the limit and no CR but that of its CR LF: its unquoted fields are
+// views of the bytes, its quoted ones copied into the row's buffer without
+// their quotes. Takes nothing of any other row, which is then read again
+// from its start, in pieces if need be.
 std::size_t CsvReader::TakeInPlace(const char* begin, const char* end) {
   // A row within the limit ends before here, with CR LF at the most.
   const char* const stop = begin + std::min(static_cast<std::size_t>(end - begin), row_limit_ + 2);
@@ -125,41 +125,14 @@ std::size_t CsvReader::TakeInPlace(const char* begin, const char* end) {
   char* copied = text_.data();  // where the next quoted field goes
   const char* p = begin;
   for (;;) {
-    const char* field = p;
-    char* out = nullptr;  // a quoted field's copy, the rest of it appended
     if (p < stop && *p == '"') {
       plain = false;
-      field = out = copied;
-      for (++p;;) {
-        const char* run = p;
-        while (p < stop && *p != '"') ++p;
-        if (p == stop) return 0;
-        breaks += static_cast<std::size_t>(std::count(run, p, '\n'));
-        std::memcpy(out, run, static_cast<std::size_t>(p - run));
-        out += p - run;
-        if (++p == stop || *p != '"') break;  // the closing quote
-        *out++ = *p++;                        // a doubled quote stands for one
-      }
-    }
-    for (;;) {
-      const char* run = p;
-      while (p < stop && !EndsUnquotedRun(*p)) ++p;
-      if (p == stop) return 0;
-      if (out != nullptr) {
-        std::memcpy(out, run, static_cast<std::size_t>(p - run));
-        out += p - run;
-      }
-      if (*p != '\r') break;
-      if (p + 1 == stop) return 0;
-      if (p[1] == '\n') break;
-      plain = false;  // a CR inside a field is text
-      if (out != nullptr) *out++ = '\r';
-      ++p;
-    }
-    if (out != nullptr) {
-      row_.fields.emplace_back(field, static_cast<std::size_t>(out - field));
-      copied = out;
+      p = TakeQuotedInPlace(p, stop, copied, breaks);
+      if (p == nullptr) return 0;
     } else {
+      const char* const field = p;
+      while (p < stop && !EndsUnquotedRun(*p)) ++p;
+      if (!EndsFieldInPlace(p, stop)) return 0;
       row_.fields.emplace_back(field, static_cast<std::size_t>(p - field));
     }
     if (*p != ';') break;
@@ -179,6 +152,39 @@ std::size_t CsvReader::TakeInPlace(const char* begin, const char* end) {
   in_place_ = true;
   row_done_ = true;
   return static_cast<std::size_t>(p - begin);
+}
+
+// At the end of an unquoted run before stop: a semicolon, an LF or a CR LF.
+bool CsvReader::EndsFieldInPlace(const char* p, const char* stop) {
+  return p < stop && (*p != '\r' || (p + 1 < stop && p[1] == '\n'));
+}
+
+// A field that starts with a quote, from p: its text and whatever follows
+// the closing quote up to the field's end, copied to copied on. Where the
+// field ends, or null where it does not end before stop as a field read in
+// place does.
+const char* CsvReader::TakeQuotedInPlace(const char* p, const char* stop, char*& copied,
+                                         std::size_t& breaks) {
+  char* const field = copied;
+  char* out = copied;
+  for (++p;;) {
+    const char* run = p;
+    while (p < stop && *p != '"') ++p;
+    if (p == stop) return nullptr;
+    breaks += static_cast<std::size_t>(std::count(run, p, '\n'));
+    std::memcpy(out, run, static_cast<std::size_t>(p - run));
+    out += p - run;
+    if (++p == stop || *p != '"') break;  // the closing quote
+    *out++ = *p++;                        // a doubled quote stands for one
+  }
+  const char* run = p;
+  while (p < stop && !EndsUnquotedRun(*p)) ++p;
+  if (!EndsFieldInPlace(p, stop)) return nullptr;
+  std::memcpy(out, run, static_cast<std::size_t>(p - run));
+  out += p - run;
+  row_.fields.emplace_back(field, static_cast<std::size_t>(out - field));
+  copied = out;
+  return p;
 }
 
 std::size_t CsvReader::Take(const char* begin, const char* end) {

@@ -11,10 +11,10 @@
 // Memory stays bounded whatever the stream: a row longer than the limit is
 // reported as too long, without its fields, and reading goes on after it.
 //
-// Most rows lie whole in the bytes fed, without quotes or a CR inside them:
-// their fields are read where they are. Every other row (quoted fields, a
-// row split across two calls, one over the limit) is copied into a buffer
-// of the limit's size as it is read, byte by byte where need be.
+// Most rows lie whole in the bytes fed: their unquoted fields are read
+// where they are. Every other row (split across two calls, over the limit,
+// with a CR inside a field) is copied into a buffer of the limit's size as
+// it is read, byte by byte where need be.
 
 #include <cstddef>
 #include <string>
@@ -63,6 +63,9 @@ class CsvReader {
   // it took (it may take none and still have moved on).
   std::size_t Take(const char* begin, const char* end);
   std::size_t TakeInPlace(const char* begin, const char* end);
+  static bool EndsFieldInPlace(const char* p, const char* stop);
+  const char* TakeQuotedInPlace(const char* p, const char* stop, char*& copied,
+                                std::size_t& breaks);
   std::size_t TakeByte(char c);
   void ReplayHeldMark();
   bool FinishStep();

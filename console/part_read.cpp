@@ -87,8 +87,10 @@ bool IsCatalogueTail(double diameter, std::string_view rest) {
 }
 
 bool IsCatalogueItem(std::string_view text) {
+  // The items differ in their first bytes: most are told apart there.
   for (const CatalogueTail& item : CatalogueTails()) {
-    if (item.item == text) return true;
+    if (item.item.size() == text.size() && item.item[0] == text[0] && item.item == text)
+      return true;
   }
   return false;
 }
