@@ -44,8 +44,9 @@ class CsvCalculator {
   std::string_view Ending(const CsvRow& row);
 
   std::string separator_;
-  std::string grade_within_;  // the grade's column, with the semicolons around it
-  std::string grade_above_;
+  // The grade's column with the semicolons around it and the row's ending,
+  // by [above the limit][ended with CR LF].
+  std::string grade_and_ending_[2][2];
   calc::CalculationState state_;
   bool first_row_ = true;
   std::string_view last_ending_ = "\n";
