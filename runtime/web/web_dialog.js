@@ -3,7 +3,7 @@
 
 mergeInto(LibraryManager.library, {
   $WebDialog: {
-    show: function(title, message) {
+    show: function(title, message, button) {
       // One dialog at a time: an error while one is shown puts its words in
       // the dialog already open.
       var shown = document.querySelector('dialog.dialog');
@@ -26,7 +26,7 @@ mergeInto(LibraryManager.library, {
       text.textContent = message;
       var ok = document.createElement('button');
       ok.type = 'button';
-      ok.textContent = 'Tamam';
+      ok.textContent = button;
       dialog.appendChild(heading);
       dialog.appendChild(text);
       dialog.appendChild(ok);

@@ -310,8 +310,8 @@ mergeInto(LibraryManager.library, {
   },
 
   web_show_error__deps: ['$WebDialog'],
-  web_show_error: function(title, message) {
-    WebDialog.show(UTF8ToString(title), UTF8ToString(message));
+  web_show_error: function(title, message, button) {
+    WebDialog.show(UTF8ToString(title), UTF8ToString(message), UTF8ToString(button));
   },
 
   web_show__deps: ['$WebDom', '$WebLayout'],

@@ -22,7 +22,7 @@ void web_set_caption(int index, const char* caption);
 void web_set_fore_color(int index, int red, int green, int blue);
 void web_set_description(int index, const char* description);
 char* web_decimal_separator();
-void web_show_error(const char* title, const char* message);
+void web_show_error(const char* title, const char* message, const char* button);
 void web_announce(const char* words);
 void web_show(int first_focus);
 }
@@ -127,8 +127,9 @@ WebForm::WebForm(const FormDefinition& definition, FormEvents events, ErrorRepor
     : definition_(definition), events_(std::move(events)), report_(std::move(report)) {
   CheckDefinition(definition, events_);
   if (!report_) {
-    report_ = [title = std::string(definition.caption)](const UncaughtError& error) {
-      web_show_error(title.c_str(), error.message.c_str());
+    report_ = [title = std::string(definition.caption),
+               button = std::string(definition.error_messages.button)](const UncaughtError& error) {
+      web_show_error(title.c_str(), error.message.c_str(), button.c_str());
     };
   }
   web_create_form(FormJson(definition).c_str());

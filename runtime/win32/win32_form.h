@@ -84,6 +84,10 @@ class Win32Form final : public Form {
   int Run();
 
  private:
+  // Control ids start above IDOK and IDCANCEL, which IsDialogMessage sends
+  // for Enter and Escape.
+  static constexpr int kFirstControlId = 100;
+
   // What the window keeps of each control.
   struct Control {
     HWND hwnd = nullptr;

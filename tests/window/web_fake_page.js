@@ -3,7 +3,7 @@
 // what a test typed.
 
 mergeInto(LibraryManager.library, {
-  $FakePage: {form: null, controls: {}, created: [], texts: {}, captions: {}, errors: [], shown: [],
+  $FakePage: {form: null, controls: {}, created: [], texts: {}, captions: {}, errors: [], buttons: [], shown: [],
               itemCalls: [], separatorAsked: 0, announced: []},
 
   web_create_form__deps: ['$FakePage'],
@@ -35,8 +35,9 @@ mergeInto(LibraryManager.library, {
     return stringToNewUTF8('.');
   },
   web_show_error__deps: ['$FakePage'],
-  web_show_error: function(title, message) {
+  web_show_error: function(title, message, button) {
     FakePage.errors.push(UTF8ToString(title) + ': ' + UTF8ToString(message));
+    FakePage.buttons.push(UTF8ToString(button));
   },
   web_announce__deps: ['$FakePage'],
   web_announce: function(words) { FakePage.announced.push(UTF8ToString(words)); },

@@ -107,6 +107,8 @@ TEST(WebForm, WithoutAReporterTheErrorIsShownInThePage) {
   const std::string_view message = window::Form1Definition().error_messages.invalid_argument;
   EXPECT_EQ(Page("page.errors[page.errors.length - 1].split('\\n')[0]"),
             Quoted("Dremolan: " + std::string(message.substr(0, message.find('\n')))));
+  EXPECT_EQ(Page("page.buttons[page.buttons.length - 1]"),
+            Quoted(window::Form1Definition().error_messages.button));
 }
 
 TEST(WebForm, LoadIsRaisedOnceHoweverOftenThePageStarts) {
