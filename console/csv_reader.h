@@ -24,13 +24,14 @@
 namespace console {
 
 struct CsvRow {
-  std::size_t line = 0;                  // the line the row starts on, from 1
-  bool crlf = false;                     // ended with CR LF
-  bool ended = false;                    // ended with a line break (the last row may not)
-  bool too_long = false;                 // over the limit; fields then holds nothing
-  bool plain = false;                    // no quotes and no CR in it: raw is the row as read
-  std::vector<std::string_view> fields;  // valid until the next row
-  std::string_view raw;                  // the fields and semicolons, for a plain row
+  std::size_t line = 0;   // the line the row starts on, from 1
+  bool crlf = false;      // ended with CR LF
+  bool ended = false;     // ended with a line break (the last row may not)
+  bool too_long = false;  // over the limit; fields then holds nothing
+  bool plain = false;     // no quotes and no CR in it: raw is the row as read
+  // Valid while on_row runs, as views of the bytes fed or of the reader's.
+  std::vector<std::string_view> fields;
+  std::string_view raw;  // the fields and semicolons, for a plain row
 };
 
 class CsvReader {
