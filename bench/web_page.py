@@ -2,6 +2,7 @@
 """Size and start of the web page, side by side with a static page.
 
     bench/web_page.py build-web/dremolan.html [rounds] [--compare other/dremolan.html ...]
+                      [--cpu-slowdown RATE]
 
 Prints the bytes of the page and everything it loads; then, round by round in
 one headless Chromium, our page and a static HTML page with the same controls
@@ -18,7 +19,9 @@ for our page, ready (controls shown, lists filled, focus in Text1, and
 painted); then the time from a click on Hesapla to the next frame, which shows
 the result. Medians, quartiles and extremes of the times and of the per-round
 ratios against the twin. Each --compare adds another build of the page to
-every round, with the per-round ratios of ours against it.
+every round, with the per-round ratios of ours against it. --cpu-slowdown
+slows the browser's CPU down by Chromium's own throttling, as on a slower
+device (for the static twin too).
 """
 
 import argparse
@@ -216,6 +219,8 @@ def main():
     parser.add_argument("--compare", action="append", default=[],
                         help="another build of the page, in the same rounds (repeatable)")
     parser.add_argument("--modes", default="warm,cold", help="warm, cold or both (default)")
+    parser.add_argument("--cpu-slowdown", type=float, default=1,
+                        help="Chromium's CPU throttling rate, for a slower device (default 1: none)")
     args = parser.parse_args()
     page = os.path.abspath(args.page)
     print_size("page size", page)
@@ -225,6 +230,10 @@ def main():
     scratch = tempfile.mkdtemp(prefix="dremolan-bench-")
     server = serve(scratch)
     driver = browser()
+    if args.cpu_slowdown != 1:
+        # Kept by the browser for every renderer of the tab, new ones too.
+        driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": args.cpu_slowdown})
+        print("CPU slowed down %g times" % args.cpu_slowdown)
     try:
         pages = [("ours", page, True), ("static", static_twin(driver, page, scratch), False)]
         pages += [(other, os.path.abspath(other), True) for other in args.compare]

@@ -31,19 +31,23 @@ mergeInto(LibraryManager.library, {
       dialog.appendChild(text);
       dialog.appendChild(ok);
       document.body.appendChild(dialog);
-      // Escape, the button or the browser's own close request end it.
-      dialog.addEventListener('close', function() {
+      // Escape, the button or the browser's own close request end it, at
+      // once: the browser's close event comes a task later.
+      var end = function() {
+        if (!dialog.isConnected) return;
+        if (dialog.open) dialog.close();
         dialog.remove();
         if (returnFocus && returnFocus.focus) returnFocus.focus();
-      });
-      ok.addEventListener('click', function() { dialog.close(); });
+      };
+      dialog.addEventListener('close', end);
+      ok.addEventListener('click', end);
       // A press on the backdrop would give the dialog itself the focus, from
       // which Shift+Tab leaves it: the one button keeps the focus instead.
       dialog.addEventListener('mousedown', function(event) {
         if (event.target === dialog) event.preventDefault();
       });
       dialog.addEventListener('keydown', function(event) {
-        if (event.key === 'Escape') { event.preventDefault(); dialog.close(); }
+        if (event.key === 'Escape') { event.preventDefault(); end(); }
         if (event.key === 'Tab') { event.preventDefault(); ok.focus(); }
       });
       // Modal: the page behind is inert until it closes.

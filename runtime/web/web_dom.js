@@ -1,15 +1,46 @@
 // The page's half of the browser backend: it makes the elements the C++
-// side describes, keeps the two lists in the WAI-ARIA editable combobox
-// pattern, announces words through a live region and hands button presses
-// back to the form; web_layout.js places
-// the elements and web_dialog.js shows uncaught errors. The form and each
+// side describes, announces words through a live region and hands button
+// presses back to the form; web_combo.js keeps the two lists in the
+// WAI-ARIA editable combobox pattern, web_layout.js places the elements
+// and web_dialog.js shows uncaught errors. The form and each
 // control arrive as one JSON object with named fields, kinds and alignments
-// by name; sizes in CSS pixels.
+// by name; sizes in CSS pixels. A page written at build time (prerender.js)
+// holds the elements already: the program then takes them over as they are,
+// with what the user typed, and hands on the presses kept until it was ready.
 
 mergeInto(LibraryManager.library, {
   $WebDom: {
     controls: [],
     root: null,
+    // Whether the page came with the form's elements in it.
+    prerendered: false,
+    // The element of this id the page was written with, or a new one.
+    make: function(tag, id) {
+      return (WebDom.prerendered && document.getElementById(id)) || document.createElement(tag);
+    },
+    // The element within parent that the page was written with, or a new one.
+    within: function(parent, selector, tag) {
+      return (WebDom.prerendered && parent.querySelector(selector)) || document.createElement(tag);
+    },
+    // Text as given; the text a page was written with stays, so that the
+    // browser need not lay it out again.
+    setText: function(element, text) {
+      if (element.textContent !== text) element.textContent = text;
+    },
+    put: function(parent, child) {
+      if (child.parentNode !== parent) parent.appendChild(child);
+    },
+    // An entry's text from the definition, unless the page was written with
+    // it: then what it holds now, which the user may have typed.
+    setValue: function(input, caption) {
+      if (!WebDom.prerendered) {
+        input.value = caption;
+      } else if (input.hasAttribute('value')) {
+        var shown = input.value;
+        input.removeAttribute('value');
+        input.value = shown;
+      }
+    },
     separator: null,
     decimalSeparator: function() {
       // The browser's own language, as the desktop takes the user's locale.
@@ -33,143 +64,47 @@ mergeInto(LibraryManager.library, {
                               'margin: 0; padding: 0; border: 0; overflow: hidden; ' +
                               'clip-path: inset(50%); white-space: nowrap;';
     },
-    combo: function(name, caption, buttonName) {
-      var box = document.createElement('div');
-      box.className = 'combo';
-      var input = document.createElement('input');
-      input.type = 'text';
-      input.id = name;
-      input.value = caption;
-      input.autocomplete = 'off';
-      input.spellcheck = false;
-      input.setAttribute('role', 'combobox');
-      input.setAttribute('aria-autocomplete', 'none');
-      input.setAttribute('aria-expanded', 'false');
-      input.setAttribute('aria-controls', name + '-list');
-      var button = document.createElement('button');
-      button.type = 'button';
-      button.tabIndex = -1;
-      button.className = 'combo-button';
-      button.setAttribute('aria-label', buttonName);
-      button.setAttribute('aria-controls', name + '-list');
-      button.setAttribute('aria-expanded', 'false');
-      var list = document.createElement('ul');
-      list.id = name + '-list';
-      list.setAttribute('role', 'listbox');
-      // A list that scrolls is a tab stop of its own in Chromium: Tab out of
-      // the open list then stopped on it just before the blur hid it.
-      list.tabIndex = -1;
-      list.hidden = true;
-      box.appendChild(input);
-      box.appendChild(button);
-      box.appendChild(list);
-      var state = {input: input, list: list, button: button, active: -1};
-      var options = function() { return list.querySelectorAll('[role=option]'); };
-      var setActive = function(index) {
-        var all = options();
-        if (all.length === 0) return;
-        index = Math.max(0, Math.min(all.length - 1, index));
-        if (state.active >= 0 && all[state.active]) all[state.active].removeAttribute('aria-selected');
-        state.active = index;
-        all[index].setAttribute('aria-selected', 'true');
-        input.setAttribute('aria-activedescendant', all[index].id);
-        all[index].scrollIntoView({block: 'nearest'});
-      };
-      var open = function() {
-        if (!list.hidden) return;
-        list.hidden = false;
-        input.setAttribute('aria-expanded', 'true');
-        button.setAttribute('aria-expanded', 'true');
-        // Start on the item the field holds, if any.
-        var all = options();
-        var found = -1;
-        for (var i = 0; i < all.length; ++i) if (all[i].textContent === input.value) found = i;
-        if (found >= 0) setActive(found);
-      };
-      var close = function() {
-        list.hidden = true;
-        input.setAttribute('aria-expanded', 'false');
-        button.setAttribute('aria-expanded', 'false');
-        input.removeAttribute('aria-activedescendant');
-        var all = options();
-        if (state.active >= 0 && all[state.active]) all[state.active].removeAttribute('aria-selected');
-        state.active = -1;
-      };
-      var pick = function(option) {
-        input.value = option.textContent;
-        close();
-        input.focus();
-      };
-      state.pick = pick;
-      input.addEventListener('keydown', function(event) {
-        if (event.key === 'ArrowDown') {
-          event.preventDefault();
-          if (list.hidden) open(); else setActive(state.active + 1);
-        } else if (event.key === 'ArrowUp' && !list.hidden) {
-          event.preventDefault();
-          if (event.altKey && state.active >= 0) pick(options()[state.active]);
-          else setActive(state.active - 1);
-        } else if (event.key === 'Enter') {
-          // Enter presses nothing; in an open list it takes the item.
-          event.preventDefault();
-          if (!list.hidden && state.active >= 0) pick(options()[state.active]);
-        } else if (event.key === 'Escape' && !list.hidden) {
-          event.preventDefault();
-          close();
-        }
-      });
-      input.addEventListener('blur', close);
-      button.addEventListener('mousedown', function(event) { event.preventDefault(); });
-      button.addEventListener('click', function() {
-        if (list.hidden) open(); else close();
-        input.focus();
-      });
-      list.addEventListener('mousedown', function(event) { event.preventDefault(); });
-      list.addEventListener('click', function(event) {
-        var option = event.target.closest('[role=option]');
-        if (option) pick(option);
-      });
-      return {element: box, state: state};
-    },
   },
 
   web_create_form__deps: ['$WebDom', '$WebLayout'],
   web_create_form: function(json) {
     var form = JSON.parse(UTF8ToString(json));
     document.title = form.caption;
-    var root = document.createElement('main');
+    WebDom.prerendered = !!document.getElementById(form.name);
+    var root = WebDom.make('main', form.name);
     root.id = form.name;
     root.className = 'form';
     root.setAttribute('aria-label', form.caption);
     WebLayout.start(root, form);
-    root.hidden = true;
+    // Hidden until it is complete, unless it is already shown.
+    if (!WebDom.prerendered) root.hidden = true;
     // The window's caption as the page's one heading, for a screen reader's
     // list of headings; the title bar shows it to the eye.
-    var heading = document.createElement('h1');
-    heading.textContent = form.caption;
+    var heading = WebDom.within(root, 'h1', 'h1');
+    WebDom.setText(heading, form.caption);
     WebDom.hideVisually(heading);
-    root.appendChild(heading);
+    WebDom.put(root, heading);
     // The live region is in the page from the start: a screen reader heeds
     // changes only of a region it already knows.
-    WebDom.status = document.createElement('div');
+    WebDom.status = WebDom.within(root, '[role=status]', 'div');
     WebDom.status.setAttribute('role', 'status');
     WebDom.hideVisually(WebDom.status);
-    root.appendChild(WebDom.status);
-    document.body.appendChild(root);
+    WebDom.put(root, WebDom.status);
+    WebDom.put(document.body, root);
     WebDom.root = root;
   },
 
-  web_create_control__deps: ['$WebDom', '$WebLayout'],
+  web_create_control__deps: ['$WebDom', '$WebLayout', '$WebCombo'],
   web_create_control: function(json) {
     var c = JSON.parse(UTF8ToString(json));
     var name = c.name, caption = c.caption;
     var element, control = {kind: c.kind, name: name};
     switch (c.kind) {
       case 'TextBox':
-        element = document.createElement('input');
+        element = WebDom.make('input', name);
         element.type = 'text';
         element.id = name;
-        element.value = caption;
+        WebDom.setValue(element, caption);
         element.autocomplete = 'off';
         element.spellcheck = false;
         element.addEventListener('keydown', function(event) {
@@ -178,13 +113,13 @@ mergeInto(LibraryManager.library, {
         control.input = element;
         break;
       case 'ComboBox':
-        var combo = WebDom.combo(name, caption, c.listButton);
+        var combo = WebCombo.make(name, caption, c.listButton);
         element = combo.element;
         control.input = combo.state.input;
         control.combo = combo.state;
         break;
       case 'Label':
-        element = document.createElement(c.namesEntry ? 'label' : c.output ? 'output' : 'div');
+        element = WebDom.make(c.namesEntry ? 'label' : c.output ? 'output' : 'div', name);
         if (c.namesEntry) element.htmlFor = c.namesEntry;
         if (c.output) {
           // Named by its frame; the live region says what it shows, once.
@@ -197,40 +132,40 @@ mergeInto(LibraryManager.library, {
         // A unit describes its entry, which is made before it.
         if (c.unitOf !== undefined) WebDom.controls[c.unitOf].input.setAttribute('aria-describedby', name);
         element.className = 'label';
-        element.textContent = caption;
+        WebDom.setText(element, caption);
         break;
       case 'Frame':
-        element = document.createElement('div');
+        element = WebDom.make('div', name);
         element.id = name;
         element.className = 'frame';
         element.setAttribute('role', 'group');
-        var title = document.createElement('span');
+        var title = WebDom.make('span', name + '-title');
         title.className = 'frame-title';
         title.id = name + '-title';
-        title.textContent = caption;
+        WebDom.setText(title, caption);
         element.setAttribute('aria-labelledby', title.id);
-        var edge = document.createElement('div');
+        var edge = WebDom.within(element, '.frame-edge', 'div');
         edge.className = 'frame-edge';
-        element.appendChild(edge);
-        element.appendChild(title);
+        WebDom.put(element, edge);
+        WebDom.put(element, title);
         break;
       case 'CommandButton':
-        element = document.createElement('button');
+        element = WebDom.make('button', name);
         element.type = 'button';
         element.id = name;
-        element.textContent = caption;
+        WebDom.setText(element, caption);
         element.addEventListener('click', function() { _dremolan_click(c.index); });
         break;
     }
     WebLayout.place(element, c);
     WebLayout.setFont(element, c.font);
     // Left, Right and Center are CSS's words too.
-    if (c.kind === 'Label') element.style.textAlign = c.alignment.toLowerCase();
+    if (c.kind === 'Label') WebLayout.style(element, 'text-align', c.alignment.toLowerCase());
     if (c.border === 'FixedSingle') element.classList.add('boxed');
-    if (c.backColor) element.style.backgroundColor = c.backColor;
+    if (c.backColor) WebLayout.style(element, 'background-color', c.backColor);
     if (c.toolTip) element.title = c.toolTip;
     var parent = c.container === undefined ? WebDom.root : WebDom.controls[c.container].element;
-    parent.appendChild(element);
+    WebDom.put(parent, element);
     control.element = element;
     WebDom.controls[c.index] = control;
   },
@@ -246,13 +181,14 @@ mergeInto(LibraryManager.library, {
       svg.setAttribute('aria-hidden', 'true');
       frame.insertBefore(svg, frame.firstChild.nextSibling);
     }
-    var line = document.createElementNS(ns, 'line');
+    // A page written at build time has the lines already.
+    svg.drawn = (svg.drawn || 0) + 1;
+    var line = svg.children[svg.drawn - 1] || svg.appendChild(document.createElementNS(ns, 'line'));
     // Half-pixel centres draw one-pixel lines crisp, as on the desktop.
     line.setAttribute('x1', x1 + 0.5);
     line.setAttribute('y1', y1 + 0.5);
     line.setAttribute('x2', x2 + 0.5);
     line.setAttribute('y2', y2 + 0.5);
-    svg.appendChild(line);
     WebLayout.fitFigure(svg);
   },
 
@@ -268,11 +204,13 @@ mergeInto(LibraryManager.library, {
     var texts = UTF8Decoder.decode(HEAPU8.subarray(items, items + size)).split('\0');
     for (var i = 0; i + 2 < texts.length; i += 2) {
       var list = WebDom.controls[texts[i]].combo.list;
-      var option = document.createElement('li');
+      // A page written at build time has the items already.
+      var count = list.filled || 0;
+      list.filled = count + 1;
+      var option = list.children[count] || list.appendChild(document.createElement('li'));
       option.setAttribute('role', 'option');
-      option.id = list.id + '-' + list.children.length;
-      option.textContent = texts[i + 1];
-      list.appendChild(option);
+      option.id = list.id + '-' + count;
+      WebDom.setText(option, texts[i + 1]);
     }
   },
 
@@ -332,9 +270,30 @@ mergeInto(LibraryManager.library, {
     WebLayout.orderColumn(WebDom.controls);
     WebLayout.chooseLayout();
     window.addEventListener('resize', WebLayout.chooseLayout);
-    if (first >= 0) (WebDom.controls[first].input || WebDom.controls[first].element).focus();
+    if (first >= 0) {
+      // Not away from where the user put it in a page written at build time.
+      var entry = WebDom.controls[first].input || WebDom.controls[first].element;
+      entry.removeAttribute('autofocus');
+      var focused = document.activeElement;
+      if (!focused || focused === document.body) entry.focus();
+    }
+    // The page's own marks of its start (dremolan.html) go.
+    document.documentElement.removeAttribute('data-starting');
+    document.documentElement.removeAttribute('data-unavailable');
     document.documentElement.setAttribute('data-ready', 'true');
     if (window.performance && performance.mark) performance.mark('dremolan-ready');
+    // The presses the page kept until now (dremolan.html), in their order.
+    var early = window.dremolanEarly || [];
+    window.dremolanEarly = null;
+    if (early.length) {
+      Promise.resolve().then(function() {
+        early.forEach(function(press) {
+          if (!press.key) return press.target.click();
+          press.target.dispatchEvent(new KeyboardEvent('keydown', {key: press.key, altKey: press.altKey,
+                                                                  bubbles: true, cancelable: true}));
+        });
+      });
+    }
     // Asked after the first frame, so that neither the start nor, mostly, a
     // first press waits for it.
     // The text is measured again once the first frame is drawn and the

@@ -14,19 +14,26 @@ mergeInto(LibraryManager.library, {
     // Pixels become rem at the browser's default font size, so that the
     // window has its exact size there and follows the user's setting.
     rem: function(pixels) { return pixels / 16 + 'rem'; },
+    // A property of the element's own style, left alone if it has this value
+    // already (as in a page written at build time), so that the browser need
+    // not work out the element's style again.
+    style: function(element, name, value) {
+      value = String(value);
+      if (element.style.getPropertyValue(name) !== value) element.style.setProperty(name, value);
+    },
     setFont: function(element, font) {
       // The classic face where the system has it; metric-alike faces after.
-      element.style.fontFamily = '"' + font.face + '", "Microsoft Sans Serif", FreeSans, Arimo, ' +
-                                 '"Liberation Sans", Arial, sans-serif';
-      element.style.fontWeight = font.bold ? 'bold' : 'normal';
-      element.style.setProperty('--size', WebLayout.rem(font.points * 96 / 72));
+      WebLayout.style(element, 'font-family', '"' + font.face + '", "Microsoft Sans Serif", FreeSans, ' +
+                                              'Arimo, "Liberation Sans", Arial, sans-serif');
+      WebLayout.style(element, 'font-weight', font.bold ? 'bold' : 'normal');
+      WebLayout.style(element, '--size', WebLayout.rem(font.points * 96 / 72));
     },
     place: function(element, box) {
       element.classList.add('placed');
-      element.style.setProperty('--left', WebLayout.rem(box.left));
-      element.style.setProperty('--top', WebLayout.rem(box.top));
-      element.style.setProperty('--width', WebLayout.rem(box.width));
-      element.style.setProperty('--height', WebLayout.rem(box.height));
+      WebLayout.style(element, '--left', WebLayout.rem(box.left));
+      WebLayout.style(element, '--top', WebLayout.rem(box.top));
+      WebLayout.style(element, '--width', WebLayout.rem(box.width));
+      WebLayout.style(element, '--height', WebLayout.rem(box.height));
       WebLayout.boxes.set(element, {left: box.left, top: box.top, right: box.left + box.width,
                                     bottom: box.top + box.height});
     },
@@ -34,8 +41,8 @@ mergeInto(LibraryManager.library, {
     start: function(root, form) {
       WebLayout.root = root;
       WebLayout.boxes = new Map();
-      root.style.setProperty('--width', WebLayout.rem(form.width));
-      root.style.setProperty('--height', WebLayout.rem(form.height));
+      WebLayout.style(root, '--width', WebLayout.rem(form.width));
+      WebLayout.style(root, '--height', WebLayout.rem(form.height));
       WebLayout.setFont(root, form.font);
       // One column below the window's width and the page's margins, in em of
       // the user's default font size, as the form's lengths are.
@@ -59,9 +66,9 @@ mergeInto(LibraryManager.library, {
       var right = Math.ceil(Math.max.apply(null, xs) + 1), bottom = Math.ceil(Math.max.apply(null, ys) + 1);
       svg.setAttribute('viewBox', '0 0 ' + right + ' ' + bottom);
       WebLayout.place(svg, {left: 0, top: 0, width: right, height: bottom});
-      svg.style.setProperty('--figure-left', left);
-      svg.style.setProperty('--figure-top', top);
-      svg.style.setProperty('--figure-height', bottom - top);
+      WebLayout.style(svg, '--figure-left', left);
+      WebLayout.style(svg, '--figure-top', top);
+      WebLayout.style(svg, '--figure-height', bottom - top);
     },
     // The one-column order: each entry after its caption and before its
     // unit (the label on its line to its right), in tab order; then the
@@ -75,7 +82,7 @@ mergeInto(LibraryManager.library, {
       var ordered = new Set();
       var put = function(c) {
         if (!c || ordered.has(c)) return;
-        c.element.style.order = ordered.size;
+        WebLayout.style(c.element, 'order', ordered.size);
         ordered.add(c);
       };
       var isLabel = function(c) { return c.kind === 'Label' && !ordered.has(c); };

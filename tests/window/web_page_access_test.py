@@ -298,6 +298,31 @@ class AccessTest(unittest.TestCase):
         finally:
             shutil.rmtree(alone)
 
+    def test_the_form_written_in_the_page_does_not_pass_for_working_without_its_program(self):
+        url = "file://" + os.path.abspath(ARGS.page)
+        # Without JavaScript the message stands at once, in place of the form.
+        self.cdp("Emulation.setScriptExecutionDisabled", {"value": True})
+        try:
+            self.driver.get(url)
+            self.assertTrue(self.el("unavailable").is_displayed())
+            self.assertFalse(self.el("Form1").is_displayed())
+        finally:
+            self.cdp("Emulation.setScriptExecutionDisabled", {"value": False})
+        # Without WebAssembly the form is drawn, and after a moment the
+        # message takes its place, where it stood.
+        script = self.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": "delete window.WebAssembly;"})
+        try:
+            self.driver.get(url)
+            top = "return document.getElementById(arguments[0]).getBoundingClientRect().top"
+            form_top = self.js(top, "Form1")
+            self.wait_for("return getComputedStyle(document.getElementById('unavailable')).visibility"
+                          " === 'visible'", "no message")
+            self.assertFalse(self.el("Form1").is_displayed())
+            self.assertEqual(self.js(top, "Form1"), form_top)
+            self.assertLess(self.js(top, "unavailable"), form_top + 1)
+        finally:
+            self.cdp("Page.removeScriptToEvaluateOnNewDocument", {"identifier": script["identifier"]})
+
     def test_over_http_the_page_is_the_only_request(self):
         asked = []
 

@@ -393,6 +393,132 @@ class TurkishPageTest(PageTest):
         self.assertEqual(self.js("return navigator.language"), "tr-TR")
 
 
+# Run in the page before its own scripts: the program's WebAssembly is held
+# back until the test calls letProgramGo(), so that the page is certainly
+# not ready while the test presses keys and buttons.
+HOLD_PROGRAM = """
+var instantiate = WebAssembly.instantiate;
+var held = new Promise(function(resolve) { window.letProgramGo = resolve; });
+WebAssembly.instantiate = function() {
+  var args = arguments;
+  return held.then(function() { return instantiate.apply(WebAssembly, args); });
+};
+"""
+
+# Fills the entries and clicks Hesapla as soon as the button is in the page,
+# noting whether the program was ready then.
+CLICK_AT_ONCE = """
+new MutationObserver(function(records, observer) {
+  var button = document.getElementById('Command1');
+  if (!button) return;
+  observer.disconnect();
+  var values = %s;
+  Object.keys(values).forEach(function(id) { document.getElementById(id).value = values[id]; });
+  window.readyAtClick = document.documentElement.dataset.ready === 'true';
+  button.click();
+}).observe(document, {childList: true, subtree: true});
+"""
+
+
+class EarlyPressTest(unittest.TestCase):
+    """The page is drawn before its program is ready: what is pressed then is
+    answered once it is, as it would have been after."""
+
+    language, separator = PageTest.language, PageTest.separator
+    setUpClass = PageTest.__dict__["setUpClass"]
+    tearDownClass = PageTest.__dict__["tearDownClass"]
+    js, el, focused_id, type_into = PageTest.js, PageTest.el, PageTest.focused_id, PageTest.type_into
+    result, expected_text, wait_for = PageTest.result, PageTest.expected_text, PageTest.wait_for
+
+    def open_with(self, source, page=None):
+        script = self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": source})
+        try:
+            self.driver.get("file://" + os.path.abspath(page or ARGS.page))
+        finally:
+            self.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
+                                        {"identifier": script["identifier"]})
+
+    def ready(self):
+        return self.js("return document.documentElement.dataset.ready === 'true'")
+
+    def let_go(self):
+        self.assertFalse(self.ready())
+        self.js("letProgramGo()")
+        self.wait_for("return document.documentElement.dataset.ready === 'true'")
+
+    def test_hesapla_pressed_before_ready_shows_the_result(self):
+        for number, case in enumerate(CASES[:4]):
+            with self.subTest(case=case):
+                self.open_with(HOLD_PROGRAM)
+                for entry, key in zip(ENTRIES, ["flow", "length", "diameter", "pressure"]):
+                    self.el(entry).click()
+                    self.el(entry).send_keys(case[key])
+                if number % 2 == 0:
+                    self.el("Command1").click()
+                else:
+                    self.driver.switch_to.active_element.send_keys(Keys.TAB)
+                    self.driver.switch_to.active_element.send_keys(Keys.SPACE)
+                self.assertEqual(self.result()[0], "")
+                self.let_go()
+                self.wait_for("return document.getElementById('Label10').textContent !== ''")
+                text, color = self.result()
+                self.assertEqual(text, self.expected_text(case["shown"]))
+                self.assertEqual(color, "rgb(%d, %d, %d)" % tuple(case["color"]))
+                self.assertEqual(self.focused_id(), "Command1")
+                self.assertEqual([self.el(e).get_attribute("value") for e in ENTRIES],
+                                 [case[k] for k in ["flow", "length", "diameter", "pressure"]])
+
+    def test_hesapla_clicked_as_soon_as_it_is_there_is_answered(self):
+        case = CASES[0]
+        values = dict(zip(ENTRIES, [case[k] for k in ["flow", "length", "diameter", "pressure"]]))
+        self.open_with(CLICK_AT_ONCE % json.dumps(values))
+        self.wait_for("return document.documentElement.dataset.ready === 'true' &&"
+                      " document.getElementById('Label10').textContent !== ''")
+        self.assertFalse(self.js("return window.readyAtClick"))
+        self.assertEqual(self.result()[0], self.expected_text(case["shown"]))
+
+    def test_a_list_opened_before_ready_is_open_once_ready(self):
+        # By its button: the list opens and the focus goes to its entry.
+        self.open_with(HOLD_PROGRAM)
+        self.wait_for("return document.activeElement.id === 'Text1'")
+        self.js("document.querySelector('#Combo2 + button').click()")
+        self.let_go()
+        self.wait_for("return document.getElementById('Combo2').getAttribute('aria-expanded') === 'true'")
+        self.assertFalse(self.js("return document.getElementById('Combo2-list').hidden"))
+        self.assertEqual(self.focused_id(), "Combo2")
+        # By the keyboard: Down opens it, Down again moves in it, Enter takes
+        # the item, and the focus stays where the user put it.
+        self.open_with(HOLD_PROGRAM)
+        field = self.el("Combo1")
+        field.click()
+        field.send_keys(Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.ENTER)
+        self.assertEqual(field.get_attribute("value"), "")
+        self.let_go()
+        self.wait_for("return document.getElementById('Combo1').value !== ''")
+        self.assertEqual(field.get_attribute("value"), PIPE_SIZES[1])
+        self.assertEqual(field.get_attribute("aria-expanded"), "false")
+        self.assertEqual(self.focused_id(), "Combo1")
+        # Enter in an entry changes nothing, before as after.
+        self.open_with(HOLD_PROGRAM)
+        self.el("Text2").send_keys("7", Keys.ENTER)
+        self.let_go()
+        self.assertEqual(self.focused_id(), "Text2")
+        self.assertEqual(self.el("Text2").get_attribute("value"), "7")
+        self.assertEqual(self.result()[0], "")
+        self.assertEqual(self.js("return document.querySelectorAll('[aria-expanded=true]').length"), 0)
+
+    def test_the_page_runs_without_decompression_streams(self):
+        self.open_with("delete window.DecompressionStream;")
+        self.wait_for("return document.documentElement.dataset.ready === 'true'")
+        self.assertIsNone(self.js("return window.DecompressionStream || null"))
+        self.type_into("Text1", "10")
+        self.type_into("Text2", "100")
+        self.type_into("Combo1", "53")
+        self.type_into("Combo2", "7")
+        self.el("Command1").click()
+        self.assertEqual(self.result(), [self.expected_text("0.199"), "rgb(128, 0, 0)"])
+
+
 class ScaleTest(unittest.TestCase):
     """Every caption fits its control at device scale factors 1 and 1.5."""
 
