@@ -111,12 +111,92 @@ void CsvReader::ReplayHeldMark() {
   }
 }
 
+// A row that ends with a line break within the bytes, holds no more bytes
+// than the limit and no CR but that of its CR LF: its unquoted fields are
+// views of the bytes, its quoted ones copied into the row's buffer without
+// their quotes. Takes nothing of any other row, which is then read again
+// from its start, in pieces if need be.
+std::size_t CsvReader::TakeInPlace(const char* begin, const char* end) {
+  // A row within the limit ends before here, with CR LF at the most.
+  const char* const stop = begin + std::min(static_cast<std::size_t>(end - begin), row_limit_ + 2);
+  row_.fields.clear();
+  bool plain = true;
+  std::size_t breaks = 1;       // the row's own line break, and those in quotes
+  char* copied = text_.data();  // where the next quoted field goes
+  const char* p = begin;
+  for (;;) {
+    if (p < stop && *p == '"') {
+      plain = false;
+      p = TakeQuotedInPlace(p, stop, copied, breaks);
+      if (p == nullptr) return 0;
+    } else {
+      const char* const field = p;
+      while (p < stop && !EndsUnquotedRun(*p)) ++p;
+      if (!EndsFieldInPlace(p, stop)) return 0;
+      row_.fields.emplace_back(field, static_cast<std::size_t>(p - field));
+    }
+    if (*p != ';') break;
+    ++p;
+  }
+  const char* const row_end = p;
+  if (static_cast<std::size_t>(row_end - begin) > row_limit_) return 0;
+  row_.crlf = *p == '\r';
+  p += row_.crlf ? 2 : 1;
+  row_.raw = plain ? std::string_view(begin, static_cast<std::size_t>(row_end - begin))
+                   : std::string_view();
+  row_.too_long = false;
+  row_.plain = plain;
+  row_.ended = true;
+  row_line_ = line_;
+  line_ += breaks;
+  in_place_ = true;
+  row_done_ = true;
+  return static_cast<std::size_t>(p - begin);
+}
+
+// At the end of an unquoted run before stop: a semicolon, an LF or a CR LF.
+bool CsvReader::EndsFieldInPlace(const char* p, const char* stop) {
+  return p < stop && (*p != '\r' || (p + 1 < stop && p[1] == '\n'));
+}
+
+// A field that starts with a quote, from p: its text and whatever follows
+// the closing quote up to the field's end, copied to copied on. Where the
+// field ends, or null where it does not end before stop as a field read in
+// place does.
+const char* CsvReader::TakeQuotedInPlace(const char* p, const char* stop, char*& copied,
+                                         std::size_t& breaks) {
+  char* const field = copied;
+  char* out = copied;
+  for (++p;;) {
+    const char* run = p;
+    while (p < stop && *p != '"') ++p;
+    if (p == stop) return nullptr;
+    breaks += static_cast<std::size_t>(std::count(run, p, '\n'));
+    std::memcpy(out, run, static_cast<std::size_t>(p - run));
+    out += p - run;
+    if (++p == stop || *p != '"') break;  // the closing quote
+    *out++ = *p++;                        // a doubled quote stands for one
+  }
+  const char* run = p;
+  while (p < stop && !EndsUnquotedRun(*p)) ++p;
+  if (!EndsFieldInPlace(p, stop)) return nullptr;
+  std::memcpy(out, run, static_cast<std::size_t>(p - run));
+  out += p - run;
+  row_.fields.emplace_back(field, static_cast<std::size_t>(out - field));
+  copied = out;
+  return p;
+}
+
 std::size_t CsvReader::Take(const char* begin, const char* end) {
   if (at_stream_start_ || pending_cr_) {
     const std::size_t taken = TakeByte(*begin);
     if (taken > 0 || row_done_) return taken;
   }
-  if (!row_open_) StartRow();
+  if (!row_open_) {
+    const std::size_t taken = TakeInPlace(begin, end);
+    if (taken > 0) return taken;
+    StartRow();
+  }
   const char* p = begin;
   while (p < end) {
     switch (state_) {
@@ -206,6 +286,11 @@ bool CsvReader::FinishStep() {
 
 const CsvRow& CsvReader::Complete() {
   row_.line = row_line_;
+  row_done_ = false;
+  if (in_place_) {
+    in_place_ = false;
+    return row_;
+  }
   row_.fields.clear();
   row_.raw = {};
   if (!row_.too_long) {
@@ -218,7 +303,6 @@ const CsvRow& CsvReader::Complete() {
   }
   state_ = State::FieldStart;
   row_open_ = false;
-  row_done_ = false;
   return row_;
 }
 

@@ -10,6 +10,11 @@
 //
 // Memory stays bounded whatever the stream: a row longer than the limit is
 // reported as too long, without its fields, and reading goes on after it.
+//
+// Most rows lie whole in the bytes fed: their unquoted fields are read
+// where they are. Every other row (split across two calls, over the limit,
+// with a CR inside a field) is copied into a buffer of the limit's size as
+// it is read, byte by byte where need be.
 
 #include <cstddef>
 #include <string>
@@ -19,13 +24,14 @@
 namespace console {
 
 struct CsvRow {
-  std::size_t line = 0;                  // the line the row starts on, from 1
-  bool crlf = false;                     // ended with CR LF
-  bool ended = false;                    // ended with a line break (the last row may not)
-  bool too_long = false;                 // over the limit; fields then holds nothing
-  bool plain = false;                    // no quotes and no CR in it: raw is the row as read
-  std::vector<std::string_view> fields;  // valid until the next row
-  std::string_view raw;                  // the fields and semicolons, for a plain row
+  std::size_t line = 0;   // the line the row starts on, from 1
+  bool crlf = false;      // ended with CR LF
+  bool ended = false;     // ended with a line break (the last row may not)
+  bool too_long = false;  // over the limit; fields then holds nothing
+  bool plain = false;     // no quotes and no CR in it: raw is the row as read
+  // Valid while on_row runs, as views of the bytes fed or of the reader's.
+  std::vector<std::string_view> fields;
+  std::string_view raw;  // the fields and semicolons, for a plain row
 };
 
 class CsvReader {
@@ -57,6 +63,10 @@ class CsvReader {
   // Reads from begin up to the end of a row or of the bytes; how many bytes
   // it took (it may take none and still have moved on).
   std::size_t Take(const char* begin, const char* end);
+  std::size_t TakeInPlace(const char* begin, const char* end);
+  static bool EndsFieldInPlace(const char* p, const char* stop);
+  const char* TakeQuotedInPlace(const char* p, const char* stop, char*& copied,
+                                std::size_t& breaks);
   std::size_t TakeByte(char c);
   void ReplayHeldMark();
   bool FinishStep();
@@ -72,6 +82,7 @@ class CsvReader {
   bool pending_cr_ = false;  // a CR outside quotes, not yet known to end the row
   bool row_open_ = false;    // some byte of the current row was read
   bool row_done_ = false;    // the current row is complete
+  bool in_place_ = false;    // the current row's fields point into the bytes fed
   std::size_t bom_matched_ = 0;
   bool at_stream_start_ = true;
   std::size_t line_ = 1;  // the line the next byte is on

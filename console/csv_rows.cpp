@@ -22,9 +22,18 @@ constexpr std::string_view kAddedColumns = "basınç kaybı (bar);değerlendirme
 constexpr std::size_t kWarningsShown = 20;
 constexpr std::size_t kChunk = 64 * 1024;
 
+// The bytes that make a field quoted on output, as a table.
+struct QuotedBytes {
+  bool quoted[256] = {};
+  constexpr QuotedBytes() {
+    for (char c : {';', '"', '\r', '\n'}) quoted[static_cast<unsigned char>(c)] = true;
+  }
+};
+constexpr QuotedBytes kQuotedBytes;
+
 bool NeedsQuotes(std::string_view field) {
   for (char c : field) {
-    if (c == ';' || c == '"' || c == '\r' || c == '\n') return true;
+    if (kQuotedBytes.quoted[static_cast<unsigned char>(c)]) return true;
   }
   return false;
 }
@@ -66,10 +75,13 @@ bool IsEmptyLine(const CsvRow& row) {
 
 }  // namespace
 
-CsvCalculator::CsvCalculator(const std::string& separator)
-    : separator_(separator),
-      grade_within_(";" + request::GradeWords(false, separator) + ";"),
-      grade_above_(";" + request::GradeWords(true, separator) + ";") {}
+CsvCalculator::CsvCalculator(const std::string& separator) : separator_(separator) {
+  for (bool above : {false, true}) {
+    const std::string grade = ";" + request::GradeWords(above, separator) + ";";
+    grade_and_ending_[above][false] = grade + "\n";
+    grade_and_ending_[above][true] = grade + "\r\n";
+  }
+}
 
 std::string_view CsvCalculator::Ending(const CsvRow& row) {
   if (row.ended) last_ending_ = row.crlf ? "\r\n" : "\n";
@@ -127,16 +139,17 @@ void CsvCalculator::Calculate(const CsvRow& row, OutputBuffer& out, std::string*
   if (above) ++rows_above_;
   out.Put(';');
   out.Put(request::ShownLoss(state_.PressureLoss, separator_));
-  out.Put(above ? grade_above_ : grade_within_);
-  out.Put(Ending(row));
+  out.Put(grade_and_ending_[above][Ending(row).size() == 2]);
 }
 
 void CsvCalculator::Answer(const CsvRow& row, OutputBuffer& out, std::string& diagnostics) {
   const bool first = first_row_;
   first_row_ = false;
-  // Most rows: four plain numbers, which are ASCII and read whole.
-  if (!first && row.plain && row.fields.size() == kFields &&
-      std::all_of(row.fields.begin(), row.fields.end(), IsPlainNumber)) {
+  // Most rows: four plain numbers, or a catalogue item for the diameter,
+  // all valid text and read whole.
+  if (!first && row.fields.size() == kFields && ReadAsMeant(Entry::Flow, row.fields[0]) &&
+      ReadAsMeant(Entry::Length, row.fields[1]) && ReadAsMeant(Entry::Diameter, row.fields[2]) &&
+      ReadAsMeant(Entry::Pressure, row.fields[3])) {
     Calculate(row, out, nullptr);
     return;
   }

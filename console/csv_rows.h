@@ -37,15 +37,16 @@ class CsvCalculator {
 
  private:
   // Warnings go to diagnostics unless it is null: for texts known to be
-  // plain numbers there are none.
+  // read as meant there are none.
   void Calculate(const CsvRow& row, OutputBuffer& out, std::string* diagnostics);
   void FailRow(const CsvRow& row, std::string_view message, OutputBuffer& out);
   void Note(const CsvRow& row, std::string_view words, std::string& diagnostics);
   std::string_view Ending(const CsvRow& row);
 
   std::string separator_;
-  std::string grade_within_;  // the grade's column, with the semicolons around it
-  std::string grade_above_;
+  // The grade's column with the semicolons around it and the row's ending,
+  // by [above the limit][ended with CR LF].
+  std::string grade_and_ending_[2][2];
   calc::CalculationState state_;
   bool first_row_ = true;
   std::string_view last_ending_ = "\n";

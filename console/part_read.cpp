@@ -39,28 +39,29 @@ struct PlainShape {
 };
 
 PlainShape ShapeOf(std::string_view text) {
-  const std::size_t n = text.size();
-  std::size_t i = 0;
-  while (i < n && IsBlank(text[i])) ++i;
-  if (i < n && (text[i] == '-' || text[i] == '+')) ++i;
-  const std::size_t first = i;
-  while (i < n && IsDigit(text[i])) ++i;
-  const std::size_t integer_digits = i - first;
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  while (p != end && IsBlank(*p)) ++p;
+  if (p != end && (*p == '-' || *p == '+')) ++p;
+  const char* const first = p;
+  while (p != end && IsDigit(*p)) ++p;
+  const std::size_t integer_digits = static_cast<std::size_t>(p - first);
   bool point = false;
   std::size_t decimals = 0;
-  if (i < n && text[i] == '.') {
+  if (p != end && *p == '.') {
     point = true;
-    const std::size_t after = ++i;
-    while (i < n && IsDigit(text[i])) ++i;
-    decimals = i - after;
+    const char* const after = ++p;
+    while (p != end && IsDigit(*p)) ++p;
+    decimals = static_cast<std::size_t>(p - after);
   }
   if (integer_digits + decimals == 0) return {};
-  while (i < n && IsBlank(text[i])) ++i;
-  if (i != n) return {};
-  return {true, GroupedShape(integer_digits, text[first], point, decimals)};
+  while (p != end && IsBlank(*p)) ++p;
+  if (p != end) return {};
+  return {true, GroupedShape(integer_digits, *first, point, decimals)};
 }
 
 struct CatalogueTail {
+  std::string item;  // the list's text
   double diameter = 0.0;
   std::string tail;  // the item's text after its number
 };
@@ -71,7 +72,7 @@ const std::array<CatalogueTail, request::kPipeSizes.size()>& CatalogueTails() {
     for (std::size_t i = 0; i < result.size(); ++i) {
       const std::string item = request::PipeSizeItem(request::kPipeSizes[i]);
       const runtime::ScannedNumber number = runtime::ScanNumber(item);
-      result[i] = {number.value, item.substr(number.length)};
+      result[i] = {item, number.value, item.substr(number.length)};
     }
     return result;
   }();
@@ -81,6 +82,15 @@ const std::array<CatalogueTail, request::kPipeSizes.size()>& CatalogueTails() {
 bool IsCatalogueTail(double diameter, std::string_view rest) {
   for (const CatalogueTail& item : CatalogueTails()) {
     if (item.diameter == diameter && item.tail == rest) return true;
+  }
+  return false;
+}
+
+bool IsCatalogueItem(std::string_view text) {
+  // The items differ in their first bytes: most are told apart there.
+  for (const CatalogueTail& item : CatalogueTails()) {
+    if (item.item.size() == text.size() && item.item[0] == text[0] && item.item == text)
+      return true;
   }
   return false;
 }
@@ -111,6 +121,10 @@ std::string_view EntryName(Entry entry) {
 bool IsPlainNumber(std::string_view text) {
   const PlainShape shape = ShapeOf(text);
   return shape.plain && !shape.grouped;
+}
+
+bool ReadAsMeant(Entry entry, std::string_view text) {
+  return IsPlainNumber(text) || (entry == Entry::Diameter && IsCatalogueItem(text));
 }
 
 std::string PartReadWarning(Entry entry, std::string_view text) {

@@ -26,6 +26,10 @@ std::string_view EntryName(Entry entry);
 // reader reads whole and which gets no warning. ASCII only.
 bool IsPlainNumber(std::string_view text);
 
+// A text that gets no warning, known without a second look: a plain
+// number, or for the diameter a catalogue item as its list writes it.
+bool ReadAsMeant(Entry entry, std::string_view text);
+
 // The warning for text read as the entry's value, without the "uyarı: "
 // before it, or an empty text when there is nothing to say. A text whose
 // number is beyond the double range gets none: the calculation fails on it.

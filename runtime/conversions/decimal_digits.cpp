@@ -248,18 +248,20 @@ std::size_t FixedDigitsInWord(double magnitude, int decimals, char (&text)[kWord
     default:
       break;
   }
-  char reversed[24];
-  int length = 0;
+  // Written from the last digit back, once the integer's digits are counted.
+  int integer_digits = 1;
+  for (std::uint64_t rest = integer / 10; rest != 0; rest /= 10) ++integer_digits;
+  const int length = integer_digits + (decimals > 0 ? 1 + decimals : 0);
+  char* out = text + length;
   for (int i = 0; i < decimals; ++i) {
-    reversed[length++] = static_cast<char>('0' + fraction % 10);
+    *--out = static_cast<char>('0' + fraction % 10);
     fraction /= 10;
   }
-  if (decimals > 0) reversed[length++] = '.';
+  if (decimals > 0) *--out = '.';
   do {
-    reversed[length++] = static_cast<char>('0' + integer % 10);
+    *--out = static_cast<char>('0' + integer % 10);
     integer /= 10;
   } while (integer != 0);
-  for (int i = 0; i < length; ++i) text[i] = reversed[length - 1 - i];
   return static_cast<std::size_t>(length);
 }
 

@@ -26,12 +26,17 @@ std::string FormatOneToThreeDecimals(double value, std::string_view separator) {
   std::size_t length = digits.size();
   while (length >= 2 && digits[length - 1] == '0' && digits[length - 2] != '.') --length;
 
-  const std::size_t point = digits.find('.');
-  bool rounds_to_zero = true;
-  for (std::size_t i = 0; i < length; ++i) {
-    if (digits[i] != '0' && digits[i] != '.') rounds_to_zero = false;
-  }
+  // The digits have exactly three decimals, and no leading zero but a
+  // single 0: a value rounded to zero is "0.0" once trimmed.
+  const std::size_t point = digits.size() - 4;
+  const bool rounds_to_zero = length == 3 && digits[0] == '0' && digits[2] == '0';
   const bool minus = value < 0.0 && !rounds_to_zero;
+  // Most texts: the digits in the word as they are, the point replaced by
+  // a separator of one byte.
+  if (!minus && separator.size() == 1 && digits.data() == word) {
+    word[point] = separator.front();
+    return std::string(word, length);
+  }
   const std::size_t decimals = length - point - 1;
   std::string text(static_cast<std::size_t>(minus) + point + separator.size() + decimals, '-');
   char* out = text.data() + static_cast<std::size_t>(minus);

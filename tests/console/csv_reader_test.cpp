@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -102,5 +103,58 @@ INSTANTIATE_TEST_SUITE_P(
                    std::string(31, 'x') + ";" + std::string(32, 'y') + "\n",
                    {{1, {std::string(31, 'x'), std::string(32, 'y')}, false, false}}}),
     [](const testing::TestParamInfo<ReaderCase>& info) { return std::string(info.param.name); });
+
+// Every row as text, its raw text and whether it is plain included: rows
+// that lie whole in the bytes fed are read in place, the others in pieces.
+std::string ReadAll(std::string_view input, std::size_t piece) {
+  console::CsvReader reader(64);
+  std::string rows;
+  const auto take = [&](const console::CsvRow& row) {
+    rows += std::to_string(row.line) + (row.crlf ? " crlf" : "") + (row.ended ? " ended" : "") +
+            (row.too_long ? " too long" : "") + (row.plain ? " plain" : "") + " [" +
+            std::string(row.raw) + "]";
+    for (std::string_view field : row.fields) rows += " <" + std::string(field) + ">";
+    rows += '\n';
+  };
+  for (std::size_t at = 0; at < input.size(); at += piece) {
+    reader.Feed(input.substr(at, piece), take);
+  }
+  reader.Finish(take);
+  return rows;
+}
+
+TEST(CsvReader, GeneratedRowsReadTheSameWholeAndInPieces) {
+  const std::vector<std::string> fields = {"10",
+                                           " 7",
+                                           "",
+                                           "\"53.0  (2\"\", DN 50)\"",
+                                           "\"a;b\"",
+                                           "\"c\r\nd\"",
+                                           "\"x\ny\"",
+                                           "\"7\",5",
+                                           "a\"b",
+                                           "\r",
+                                           "x\ry",
+                                           "\"",
+                                           "\"\"",
+                                           std::string(30, 'x'),
+                                           "\xEF\xBB\xBF"};
+  const std::vector<std::string> endings = {"\n", "\r\n", "\r", ""};
+  std::mt19937 random(23);
+  for (int round = 0; round < 200; ++round) {
+    std::string input;
+    for (int row = 0; row < 12; ++row) {
+      for (std::size_t i = random() % 6; i > 0; --i) {
+        input += fields[random() % fields.size()];
+        if (i > 1) input += ';';
+      }
+      input += endings[random() % endings.size()];
+    }
+    const std::string whole = ReadAll(input, input.size() + 1);
+    for (std::size_t piece : {std::size_t{1}, std::size_t{2}, std::size_t{13}}) {
+      EXPECT_EQ(ReadAll(input, piece), whole) << "in pieces of " << piece << " from\n" << input;
+    }
+  }
+}
 
 }  // namespace

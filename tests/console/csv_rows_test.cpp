@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+#include <vector>
 
 #include "request/failure_messages.h"
 
@@ -14,7 +16,9 @@ struct Answered {
   int status = 0;
 };
 
-Answered Answer(std::string_view input, const std::string& separator = ".") {
+// The input fed whole, or in pieces of the size given.
+Answered Answer(std::string_view input, const std::string& separator = ".",
+                std::size_t piece = std::string_view::npos) {
   console::CsvReader reader;
   console::CsvCalculator calculator(separator);
   console::OutputBuffer out;
@@ -22,7 +26,9 @@ Answered Answer(std::string_view input, const std::string& separator = ".") {
   const auto answer = [&](const console::CsvRow& row) {
     calculator.Answer(row, out, answered.err);
   };
-  reader.Feed(input, answer);
+  for (std::size_t at = 0; at < input.size(); at += piece) {
+    reader.Feed(input.substr(at, piece), answer);
+  }
   reader.Finish(answer);
   calculator.Summarize(answered.err);
   answered.out = std::string(out.View());
@@ -128,6 +134,47 @@ TEST(CsvRows, WarningsPastTwentyAreCounted) {
   EXPECT_NE(a.err.find("uyarı: satır 20:"), std::string::npos);
   EXPECT_EQ(a.err.find("uyarı: satır 21:"), std::string::npos);
   EXPECT_NE(a.err.find("uyarı: 5 uyarı daha yazılmadı"), std::string::npos) << a.err;
+}
+
+// Rows read in place and answered at once, and the same rows read in pieces
+// and answered the long way where they are not plain: the same answers.
+TEST(CsvRows, GeneratedRowsAnswerTheSameWholeAndInPieces) {
+  const std::vector<std::string> fields = {"10",
+                                           " 7",
+                                           "7.5",
+                                           "68.8",
+                                           "-5",
+                                           "1.000",
+                                           "7,5",
+                                           "",
+                                           "abc",
+                                           "1e400",
+                                           "\"53.0  (2\"\", DN 50)\"",
+                                           "\"80.8  (3\"\", DN 80)\"",
+                                           "53.0  (2\", DN 50)",
+                                           "\"7\"",
+                                           "\"7\",5",
+                                           "\"a;b\"",
+                                           "\"c\r\nd\"",
+                                           "\xFF",
+                                           "\r"};
+  const std::vector<std::string> endings = {"\n", "\r\n", "\n"};
+  std::mt19937 random(23);
+  for (int round = 0; round < 100; ++round) {
+    std::string input = round % 3 == 0 ? "debi;uzunluk;çap;basınç\n" : "";
+    for (int row = 0; row < 30; ++row) {
+      const std::size_t count = random() % 4 == 0 ? random() % 6 : 4;
+      for (std::size_t i = 0; i < count; ++i) {
+        input += (i > 0 ? ";" : "") + fields[random() % fields.size()];
+      }
+      input += endings[random() % endings.size()];
+    }
+    const Answered whole = Answer(input, ",");
+    const Answered bytes = Answer(input, ",", 1);
+    EXPECT_EQ(bytes.out, whole.out) << input;
+    EXPECT_EQ(bytes.err, whole.err) << input;
+    EXPECT_EQ(bytes.status, whole.status) << input;
+  }
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+#include <vector>
 
+#include "console/utf8.h"
 #include "request/pipe_sizes.h"
 
 namespace {
@@ -70,6 +73,37 @@ TEST(PartReadWarning, NoneForAnyCatalogueItem) {
     const std::string item = request::PipeSizeItem(size);
     EXPECT_EQ(console::PartReadWarning(Entry::Diameter, item), "") << item;
     EXPECT_NE(console::PartReadWarning(Entry::Pressure, item), "") << item;
+  }
+}
+
+// Rows whose texts are read as meant are answered without the warning
+// check: so none of them may have a warning, or be anything but text.
+TEST(ReadAsMeant, OnlyTextsWithoutAWarning) {
+  std::vector<std::string> texts = {"10",  " 7",    "7.5",   "-5",      "+3",     ".5",
+                                    "5.",  "0.125", "1.000", "012.500", "1.0000", "12 m",
+                                    "7,5", "",      " ",     "."};
+  for (const request::PipeSize& size : request::kPipeSizes) {
+    const std::string item = request::PipeSizeItem(size);
+    texts.insert(texts.end(), {item, item + " ", " " + item, item.substr(0, item.size() - 1)});
+  }
+  // And texts made of the characters that a number's shape is made of.
+  constexpr char kAlphabet[] = {'0', '1', '9', '.', '-', '+', ' ', '\t', '\r', 'e', ',', 'x'};
+  std::mt19937 random(23);
+  for (int i = 0; i < 20000; ++i) {
+    std::string text(random() % 8, ' ');
+    for (char& c : text) c = kAlphabet[random() % sizeof kAlphabet];
+    texts.push_back(text);
+  }
+  for (Entry entry : {Entry::Flow, Entry::Length, Entry::Diameter, Entry::Pressure}) {
+    for (const std::string& text : texts) {
+      if (!console::ReadAsMeant(entry, text)) continue;
+      EXPECT_EQ(console::PartReadWarning(entry, text), "")
+          << console::EntryName(entry) << " " << text;
+      EXPECT_TRUE(console::IsValidUtf8(text)) << text;
+    }
+  }
+  for (const request::PipeSize& size : request::kPipeSizes) {
+    EXPECT_TRUE(console::ReadAsMeant(Entry::Diameter, request::PipeSizeItem(size)));
   }
 }
 
