@@ -2,7 +2,7 @@
 """Size and start of the web page, side by side with a static page.
 
     bench/web_page.py build-web/dremolan.html [rounds] [--compare other/dremolan.html ...]
-                      [--cpu-slowdown RATE]
+                      [--cpu-slowdown RATE] [--floor]
 
 Prints the bytes of the page and everything it loads; then, round by round in
 one headless Chromium, our page and a static HTML page with the same controls
@@ -21,7 +21,9 @@ the result. Medians, quartiles and extremes of the times and of the per-round
 ratios against the twin. Each --compare adds another build of the page to
 every round, with the per-round ratios of ours against it. --cpu-slowdown
 slows the browser's CPU down by Chromium's own throttling, as on a slower
-device (for the static twin too).
+device (for the static twin too). --floor adds the twin with our page's
+scripts in it as inert text (type text/plain): what the bytes alone cost a
+page that runs nothing, the floor of any one-file page of this size.
 """
 
 import argparse
@@ -150,6 +152,19 @@ def static_twin(driver, page, scratch):
     return path
 
 
+def inert_floor(page, twin, scratch):
+    """The twin with our page's scripts in it as text that nothing runs."""
+    with open(page, encoding="utf-8") as source:
+        scripts = re.findall(r"<script>(.*?)</script>", source.read(), flags=re.DOTALL)
+    with open(twin, encoding="utf-8") as source:
+        html = source.read()
+    inert = "".join('<script type="text/plain">' + text + "</script>" for text in scripts)
+    path = os.path.join(scratch, "floor.html")
+    with open(path, "w", encoding="utf-8") as out:
+        out.write(html.replace("</body>", inert + "</body>", 1))
+    return path
+
+
 def isolate(driver):
     return driver.execute_cdp_cmd("Runtime.getIsolateId", {})["id"]
 
@@ -198,6 +213,10 @@ def run(driver, mode, between, pages, rounds):
           % (mode, rounds, fresh_loads, rounds * len(pages)))
     twin = results["static"]
     print("  static: first paint " + spread([r["paint"] for r in twin]))
+    if "floor" in results:
+        floor = results["floor"]
+        print("  floor (static with our bytes inert): first paint " + spread([r["paint"] for r in floor]))
+        ratio_line("floor / static's", floor, twin, "paint", "paint")
     for name, _, scripted in pages:
         if not scripted:
             continue
@@ -219,6 +238,8 @@ def main():
     parser.add_argument("--compare", action="append", default=[],
                         help="another build of the page, in the same rounds (repeatable)")
     parser.add_argument("--modes", default="warm,cold", help="warm, cold or both (default)")
+    parser.add_argument("--floor", action="store_true",
+                        help="also the static page with our page's scripts in it as inert text")
     parser.add_argument("--cpu-slowdown", type=float, default=1,
                         help="Chromium's CPU throttling rate, for a slower device (default 1: none)")
     args = parser.parse_args()
@@ -235,7 +256,10 @@ def main():
         driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": args.cpu_slowdown})
         print("CPU slowed down %g times" % args.cpu_slowdown)
     try:
-        pages = [("ours", page, True), ("static", static_twin(driver, page, scratch), False)]
+        twin = static_twin(driver, page, scratch)
+        pages = [("ours", page, True), ("static", twin, False)]
+        if args.floor:
+            pages.append(("floor", inert_floor(page, twin, scratch), False))
         pages += [(other, os.path.abspath(other), True) for other in args.compare]
         elsewhere = "http://127.0.0.1:%d/blank.html" % server.server_address[1]
         for mode in args.modes.split(","):
