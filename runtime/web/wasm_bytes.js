@@ -17,11 +17,14 @@ function getBinaryPromise() {
 }
 
 // WebAssembly as linked starts with a zero byte, as no deflated data here
-// does. The browser's inflater where it has one, else wasmInflate.
+// does. The browser's inflater where it has one, else wasmInflate. The bytes
+// go in as one chunk of a stream of our own: a Blob's stream reads them
+// back through the browser's blob store, about 3 ms more at 4x slowdown.
 function wasmInflated(bytes) {
   if (bytes[0] === 0) return bytes;
   try {
-    var stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('deflate-raw'));
+    var input = new ReadableStream({start: function(queue) { queue.enqueue(bytes); queue.close(); }});
+    var stream = input.pipeThrough(new DecompressionStream('deflate-raw'));
     return new Response(stream).arrayBuffer().catch(function() { return wasmInflate(bytes); });
   } catch (e) {
     return wasmInflate(bytes);

@@ -9,7 +9,7 @@ mergeInto(LibraryManager.library, {
     make: function(name, caption, buttonName) {
       var input = WebDom.make('input', name);
       var box = WebDom.prerendered ? input.parentNode : document.createElement('div');
-      box.className = 'combo';
+      box.classList.add('combo');
       input.type = 'text';
       input.id = name;
       WebDom.setValue(input, caption);
@@ -22,7 +22,7 @@ mergeInto(LibraryManager.library, {
       var button = WebDom.within(box, 'button', 'button');
       button.type = 'button';
       button.tabIndex = -1;
-      button.className = 'combo-button';
+      button.classList.add('combo-button');
       button.setAttribute('aria-label', buttonName);
       button.setAttribute('aria-controls', name + '-list');
       button.setAttribute('aria-expanded', 'false');

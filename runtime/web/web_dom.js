@@ -30,6 +30,13 @@ mergeInto(LibraryManager.library, {
     put: function(parent, child) {
       if (child.parentNode !== parent) parent.appendChild(child);
     },
+    // An attribute as given, left alone if it has this value already (as in
+    // a page written at build time): even the same value set again makes
+    // the browser work out the element's style, or an SVG's layout, anew.
+    attribute: function(element, name, value) {
+      value = String(value);
+      if (element.getAttribute(name) !== value) element.setAttribute(name, value);
+    },
     // An entry's text from the definition, unless the page was written with
     // it: then what it holds now, which the user may have typed.
     setValue: function(input, caption) {
@@ -69,11 +76,11 @@ mergeInto(LibraryManager.library, {
   web_create_form__deps: ['$WebDom', '$WebLayout'],
   web_create_form: function(json) {
     var form = JSON.parse(UTF8ToString(json));
-    document.title = form.caption;
+    if (document.title !== form.caption) document.title = form.caption;
     WebDom.prerendered = !!document.getElementById(form.name);
     var root = WebDom.make('main', form.name);
     root.id = form.name;
-    root.className = 'form';
+    root.classList.add('form');
     root.setAttribute('aria-label', form.caption);
     WebLayout.start(root, form);
     // Hidden until it is complete, unless it is already shown.
@@ -131,21 +138,21 @@ mergeInto(LibraryManager.library, {
         element.id = name;
         // A unit describes its entry, which is made before it.
         if (c.unitOf !== undefined) WebDom.controls[c.unitOf].input.setAttribute('aria-describedby', name);
-        element.className = 'label';
+        element.classList.add('label');
         WebDom.setText(element, caption);
         break;
       case 'Frame':
         element = WebDom.make('div', name);
         element.id = name;
-        element.className = 'frame';
+        element.classList.add('frame');
         element.setAttribute('role', 'group');
         var title = WebDom.make('span', name + '-title');
-        title.className = 'frame-title';
+        title.classList.add('frame-title');
         title.id = name + '-title';
         WebDom.setText(title, caption);
         element.setAttribute('aria-labelledby', title.id);
         var edge = WebDom.within(element, '.frame-edge', 'div');
-        edge.className = 'frame-edge';
+        edge.classList.add('frame-edge');
         WebDom.put(element, edge);
         WebDom.put(element, title);
         break;
@@ -185,10 +192,10 @@ mergeInto(LibraryManager.library, {
     svg.drawn = (svg.drawn || 0) + 1;
     var line = svg.children[svg.drawn - 1] || svg.appendChild(document.createElementNS(ns, 'line'));
     // Half-pixel centres draw one-pixel lines crisp, as on the desktop.
-    line.setAttribute('x1', x1 + 0.5);
-    line.setAttribute('y1', y1 + 0.5);
-    line.setAttribute('x2', x2 + 0.5);
-    line.setAttribute('y2', y2 + 0.5);
+    WebDom.attribute(line, 'x1', x1 + 0.5);
+    WebDom.attribute(line, 'y1', y1 + 0.5);
+    WebDom.attribute(line, 'x2', x2 + 0.5);
+    WebDom.attribute(line, 'y2', y2 + 0.5);
     WebLayout.fitFigure(svg);
   },
 
@@ -208,8 +215,8 @@ mergeInto(LibraryManager.library, {
       var count = list.filled || 0;
       list.filled = count + 1;
       var option = list.children[count] || list.appendChild(document.createElement('li'));
-      option.setAttribute('role', 'option');
-      option.id = list.id + '-' + count;
+      WebDom.attribute(option, 'role', 'option');
+      WebDom.attribute(option, 'id', list.id + '-' + count);
       WebDom.setText(option, texts[i + 1]);
     }
   },

@@ -4,6 +4,7 @@
 // dremolan.html, whose media this sets).
 
 mergeInto(LibraryManager.library, {
+  $WebLayout__deps: ['$WebDom'],
   $WebLayout: {
     root: null,
     // Each placed element's box in pixels, as the definition gives it (a
@@ -64,7 +65,7 @@ mergeInto(LibraryManager.library, {
       });
       var left = Math.min.apply(null, xs), top = Math.min.apply(null, ys);
       var right = Math.ceil(Math.max.apply(null, xs) + 1), bottom = Math.ceil(Math.max.apply(null, ys) + 1);
-      svg.setAttribute('viewBox', '0 0 ' + right + ' ' + bottom);
+      WebDom.attribute(svg, 'viewBox', '0 0 ' + right + ' ' + bottom);
       WebLayout.place(svg, {left: 0, top: 0, width: right, height: bottom});
       WebLayout.style(svg, '--figure-left', left);
       WebLayout.style(svg, '--figure-top', top);
@@ -114,7 +115,7 @@ mergeInto(LibraryManager.library, {
       var sheet = document.getElementById('one-column');
       var media = WebLayout.columnMedia;
       if (!matchMedia(media).matches) {
-        sheet.media = media;
+        if (sheet.media !== media) sheet.media = media;
         if (!WebLayout.textFits()) media = 'all';
       }
       if (sheet.media !== media) sheet.media = media;
