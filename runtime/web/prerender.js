@@ -13,7 +13,7 @@
 const fs = require('fs');
 const vm = require('vm');
 const zlib = require('zlib');
-const {makeDocument} = require('./prerender_dom.js');
+const {makeDocument, escapeText} = require('./prerender_dom.js');
 
 const [pagePath, programPath, outPage, outProgram] = process.argv.slice(2);
 const page = fs.readFileSync(pagePath, 'utf8');
@@ -22,10 +22,6 @@ const program = fs.readFileSync(programPath, 'utf8');
 function fail(message) {
   console.error('prerender.js: ' + message);
   process.exit(1);
-}
-
-function escapeText(text) {
-  return text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
 }
 
 // The browser the program expects, as far as it asks at its start. The

@@ -219,4 +219,4 @@ function makeDocument() {
   return document;
 }
 
-module.exports = {makeDocument};
+module.exports = {makeDocument, escapeText};
