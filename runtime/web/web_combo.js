@@ -32,7 +32,9 @@ mergeInto(LibraryManager.library, {
       // A list that scrolls is a tab stop of its own in Chromium: Tab out of
       // the open list then stopped on it just before the blur hid it.
       list.tabIndex = -1;
-      list.hidden = true;
+      // Set only where it is not: even the same value again makes the
+      // browser work out the list's style anew.
+      if (!list.hidden) list.hidden = true;
       WebDom.put(box, input);
       WebDom.put(box, button);
       WebDom.put(box, list);

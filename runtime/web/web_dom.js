@@ -64,12 +64,10 @@ mergeInto(LibraryManager.library, {
     },
     status: null,
     announcing: 0,
-    // Out of sight, not out of the accessibility tree: it draws nothing and
-    // takes no room.
+    // Out of sight, not out of the accessibility tree (the page's style
+    // sheet says how); a class already there is left alone.
     hideVisually: function(element) {
-      element.style.cssText = 'position: absolute; left: 0; top: 0; width: 1px; height: 1px; ' +
-                              'margin: 0; padding: 0; border: 0; overflow: hidden; ' +
-                              'clip-path: inset(50%); white-space: nowrap;';
+      element.classList.add('visually-hidden');
     },
   },
 
