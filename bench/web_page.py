@@ -2,7 +2,7 @@
 """Size and start of the web page, side by side with a static page.
 
     bench/web_page.py build-web/dremolan.html [rounds] [--compare other/dremolan.html ...]
-                      [--cpu-slowdown RATE] [--floor]
+                      [--cpu-slowdown RATE] [--floor] [--control]
 
 Prints the bytes of the page and everything it loads; then, round by round in
 one headless Chromium, our page and a static HTML page with the same controls
@@ -14,16 +14,20 @@ and no script (its twin, made from the ready page), loaded in turn:
   so every load gets a fresh renderer process, as on a user's first open
   (checked round by round through the renderer's isolate).
 
-For each load: first paint (the first frame that shows text of the form) and,
+For each load: first paint (the first frame that shows text of the form, as
+the browser says it reached the screen: in steps of 4 ms) and the start of
+that frame's paint phase (in steps of 0.1 ms, some milliseconds before), and,
 for our page, ready (controls shown, lists filled, focus in Text1, and
-painted); then the time from a click on Hesapla to the next frame, which shows
-the result. Medians, quartiles and extremes of the times and of the per-round
+painted) and how long after its paint phase the program was ready; then the
+time from a click on Hesapla to the next frame, which shows the result. Medians, quartiles and extremes of the times and of the per-round
 ratios against the twin. Each --compare adds another build of the page to
 every round, with the per-round ratios of ours against it. --cpu-slowdown
 slows the browser's CPU down by Chromium's own throttling, as on a slower
 device (for the static twin too). --floor adds the twin with our page's
 scripts in it as inert text (type text/plain): what the bytes alone cost a
 page that runs nothing, the floor of any one-file page of this size.
+--control adds a copy of the twin: how far two pages that are the same differ
+in these rounds.
 """
 
 import argparse
@@ -60,13 +64,16 @@ new MutationObserver(function(records) {
 
 FIRST_PAINT = """
 var done = arguments[arguments.length - 1];
+// The frame's time on screen (in steps of 4 ms) and the start of its paint
+// phase (in steps of 0.1 ms; Chromium 145 and later, else the former).
 var found = function(entries) {
-  var times = entries.filter(e => e.identifier === 'form').map(e => e.renderTime || e.loadTime);
-  return times.length ? Math.min.apply(null, times) : 0;
+  var form = entries.filter(e => e.identifier === 'form');
+  var least = what => Math.min.apply(null, form.map(what));
+  return form.length ? [least(e => e.renderTime || e.loadTime), least(e => e.paintTime || e.renderTime)] : 0;
 };
 new PerformanceObserver(function(list, observer) {
-  var time = found(list.getEntries());
-  if (time) { observer.disconnect(); done(time); }
+  var times = found(list.getEntries());
+  if (times) { observer.disconnect(); done(times); }
 }).observe({type: 'element', buffered: true});
 """
 
@@ -175,9 +182,11 @@ def load(driver, path, between, scripted):
     before = isolate(driver)
     driver.get("file://" + path)
     fresh = isolate(driver) != before
-    times = {"paint": driver.execute_async_script(FIRST_PAINT)}
+    times = dict(zip(["paint", "phase"], driver.execute_async_script(FIRST_PAINT)))
     if scripted:
-        times["ready"] = max(wait(driver, READY), times["paint"])
+        ready = wait(driver, READY)
+        times["ready"] = max(ready, times["paint"])
+        times["after"] = ready - times["phase"]
         click, shown = driver.execute_async_script(CLICK)
         if not shown.strip():
             raise SystemExit("the click on Hesapla showed no result")
@@ -213,21 +222,27 @@ def run(driver, mode, between, pages, rounds):
           % (mode, rounds, fresh_loads, rounds * len(pages)))
     twin = results["static"]
     print("  static: first paint " + spread([r["paint"] for r in twin]))
-    if "floor" in results:
-        floor = results["floor"]
-        print("  floor (static with our bytes inert): first paint " + spread([r["paint"] for r in floor]))
-        ratio_line("floor / static's", floor, twin, "paint", "paint")
+    print("         paint phase " + spread([r["phase"] for r in twin]))
+    for name, label in [("control", "control (a copy of static)"), ("floor", "floor (static with our bytes inert)")]:
+        if name in results:
+            rows = results[name]
+            print("  %s: first paint %s" % (label, spread([r["paint"] for r in rows])))
+            print("      %-28s %s" % ("paint phase", spread([r["phase"] for r in rows])))
+            ratio_line(name + " / static's", rows, twin, "paint", "paint")
+            ratio_line("paint phase / static's", rows, twin, "phase", "phase")
     for name, _, scripted in pages:
         if not scripted:
             continue
         rows = results[name]
         print("  %s:" % name)
-        for what, label in [("paint", "first paint"), ("ready", "ready"), ("click", "click to next frame")]:
+        for what, label in [("paint", "first paint"), ("phase", "paint phase"), ("ready", "ready"),
+                            ("after", "ready after the paint phase"), ("click", "click to next frame")]:
             print("      %-28s %s" % (label, spread([r[what] for r in rows])))
         ratio_line("first paint / static's", rows, twin, "paint", "paint")
+        ratio_line("paint phase / static's", rows, twin, "phase", "phase")
         ratio_line("ready / static's first paint", rows, twin, "ready", "paint")
         if name != "ours":
-            for what in ["paint", "ready", "click"]:
+            for what in ["paint", "phase", "ready", "click"]:
                 ratio_line("ours / this, %s" % what, results["ours"], rows, what, what)
 
 
@@ -240,6 +255,8 @@ def main():
     parser.add_argument("--modes", default="warm,cold", help="warm, cold or both (default)")
     parser.add_argument("--floor", action="store_true",
                         help="also the static page with our page's scripts in it as inert text")
+    parser.add_argument("--control", action="store_true",
+                        help="also a copy of the static page: how far two loads of one page differ")
     parser.add_argument("--cpu-slowdown", type=float, default=1,
                         help="Chromium's CPU throttling rate, for a slower device (default 1: none)")
     args = parser.parse_args()
@@ -258,6 +275,10 @@ def main():
     try:
         twin = static_twin(driver, page, scratch)
         pages = [("ours", page, True), ("static", twin, False)]
+        if args.control:
+            control = os.path.join(scratch, "control.html")
+            shutil.copyfile(twin, control)
+            pages.append(("control", control, False))
         if args.floor:
             pages.append(("floor", inert_floor(page, twin, scratch), False))
         pages += [(other, os.path.abspath(other), True) for other in args.compare]
