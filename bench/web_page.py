@@ -19,8 +19,9 @@ the browser says it reached the screen: in steps of 4 ms) and the start of
 that frame's paint phase (in steps of 0.1 ms, some milliseconds before), and,
 for our page, ready (controls shown, lists filled, focus in Text1, and
 painted) and how long after its paint phase the program was ready; then the
-time from a click on Hesapla to the next frame, which shows the result. Medians, quartiles and extremes of the times and of the per-round
-ratios against the twin. Each --compare adds another build of the page to
+time from a click on Hesapla to the next frame, which shows the result.
+Medians, quartiles and extremes of the times and of the per-round ratios
+against the twin. Each --compare adds another build of the page to
 every round, with the per-round ratios of ours against it. --cpu-slowdown
 slows the browser's CPU down by Chromium's own throttling, as on a slower
 device (for the static twin too). --floor adds the twin with our page's

@@ -56,15 +56,7 @@ function makeStyle(element) {
       return declarations.get(kebab(String(name))) || '';
     },
     set(target, name, value) {
-      if (name === 'cssText') {
-        declarations.clear();
-        for (const part of String(value).split(';')) {
-          const at = part.indexOf(':');
-          if (at > 0) declarations.set(part.slice(0, at).trim(), part.slice(at + 1).trim());
-        }
-      } else {
-        declarations.set(kebab(String(name)), String(value));
-      }
+      declarations.set(kebab(String(name)), String(value));
       write();
       return true;
     },
