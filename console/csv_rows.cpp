@@ -5,21 +5,19 @@
 #include <exception>
 #include <vector>
 
-#include "console/part_read.h"
 #include "console/request_forms.h"
 #include "console/utf8.h"
+#include "request/entry_reading.h"
 #include "request/grade.h"
+#include "runtime/conversions/list_item_text.h"
 #include "runtime/conversions/number_reader.h"
+#include "runtime/conversions/single.h"
 
 namespace console {
 namespace {
 
 constexpr std::size_t kFields = 4;
-constexpr std::array<Entry, kFields> kEntries = {Entry::Flow, Entry::Length, Entry::Diameter,
-                                                 Entry::Pressure};
-constexpr std::string_view kAddedColumns = "basınç kaybı (bar);değerlendirme;hata";
-// Warnings past these many go uncounted on standard error, but counted.
-constexpr std::size_t kWarningsShown = 20;
+constexpr std::string_view kAddedColumns = "basınç kaybı (bar);değerlendirme;hata;uyarı";
 constexpr std::size_t kChunk = 64 * 1024;
 
 // The bytes that make a field quoted on output, as a table.
@@ -73,28 +71,27 @@ bool IsEmptyLine(const CsvRow& row) {
   return !row.too_long && row.fields.size() == 1 && row.fields[0].empty();
 }
 
+// Both readings of an ambiguous field, in the locale's writing.
+std::string Reading(double value, const std::string& separator) {
+  std::string text = runtime::ListItemText(runtime::ToSingle(value));
+  if (!text.empty() && text.front() == ' ') text.erase(0, 1);
+  const std::size_t point = text.find('.');
+  if (point != std::string::npos) text.replace(point, 1, separator);
+  return text;
+}
+
 }  // namespace
 
-CsvCalculator::CsvCalculator(const std::string& separator) : separator_(separator) {
-  for (bool above : {false, true}) {
-    const std::string grade = ";" + request::GradeWords(above, separator) + ";";
-    grade_and_ending_[above][false] = grade + "\n";
-    grade_and_ending_[above][true] = grade + "\r\n";
-  }
+CsvCalculator::CsvCalculator(const std::string& separator, DecimalMark mark)
+    : separator_(separator), mark_(mark) {
+  for (bool above : {false, true})
+    grade_[above] = ";" + request::GradeWords(above, separator) + ";;";
+  no_grade_ = ";" + std::string(request::kNoGrade) + ";;";
 }
 
 std::string_view CsvCalculator::Ending(const CsvRow& row) {
   if (row.ended) last_ending_ = row.crlf ? "\r\n" : "\n";
   return last_ending_;
-}
-
-void CsvCalculator::Note(const CsvRow& row, std::string_view words, std::string& diagnostics) {
-  if (++warnings_ > kWarningsShown) return;
-  diagnostics += "uyarı: satır ";
-  diagnostics += std::to_string(row.line);
-  diagnostics += ": ";
-  diagnostics += words;
-  diagnostics += '\n';
 }
 
 void CsvCalculator::FailRow(const CsvRow& row, std::string_view message, OutputBuffer& out) {
@@ -111,52 +108,120 @@ void CsvCalculator::FailRow(const CsvRow& row, std::string_view message, OutputB
   out.Put(';');
   out.Put(';');
   AppendField(out, OneLine(message));
+  out.Put(';');
   out.Put(Ending(row));
 }
 
-void CsvCalculator::Calculate(const CsvRow& row, OutputBuffer& out, std::string* diagnostics) {
-  const std::vector<std::string_view>& f = row.fields;
+bool CsvCalculator::ReadPlainNumbers(const CsvRow& row) {
+  for (std::size_t i = 0; i < kFields; ++i) {
+    const SheetNumber number = ReadSheetNumber(row.fields[i], mark_, number_);
+    if (number.kind != SheetNumber::Kind::Number) return false;
+    values_[i] = number.value;
+  }
+  return true;
+}
+
+bool CsvCalculator::ReadFields(const CsvRow& row, OutputBuffer& out) {
+  words_.clear();
+  for (std::size_t i = 0; i < kFields; ++i) {
+    const request::Entry entry = request::kEntries[i];
+    const std::string_view field = row.fields[i];
+    const SheetNumber number = ReadSheetNumber(field, mark_, number_);
+    if (number.kind == SheetNumber::Kind::Number) {
+      values_[i] = number.value;
+      continue;
+    }
+    if (number.kind == SheetNumber::Kind::NotNumber) {
+      // A catalogue item, or a text: read as the window reads it.
+      values_[i] = runtime::ReadNumber(field);
+      const std::string warning = request::ReadingWarning(entry, field);
+      if (!warning.empty()) {
+        if (!words_.empty()) words_ += ' ';
+        words_ += warning;
+      }
+      continue;
+    }
+    std::string reason(request::EntryName(entry));
+    reason += " alanı ";
+    cell_.clear();
+    AppendQuoted(cell_, field);
+    reason += cell_;
+    if (number.kind == SheetNumber::Kind::Ambiguous) {
+      reason += " iki türlü okunabilir: nokta ondalık ayırıcıysa " +
+                Reading(number.as_decimal, separator_) + ", binlik ayırıcıysa " +
+                Reading(number.as_grouped, separator_) +
+                ". Hangisi olduğunu --ondalik nokta ya da --ondalik virgül ile belirtin.";
+    } else {
+      reason += " bir sayı olarak okunamadı: ayırıcılar bir tablonun yazacağı yerde değil.";
+    }
+    FailRow(row, reason, out);
+    return false;
+  }
+  return true;
+}
+
+void CsvCalculator::Calculate(const CsvRow& row, OutputBuffer& out) {
+  state_.FreeAirFlow = runtime::ToSingle(values_[0]);
+  state_.PipeLength = runtime::ToSingle(values_[1]);
+  state_.InnerDiameter = runtime::ToSingle(values_[2]);
+  state_.InletPressure = runtime::ToSingle(values_[3]);
   try {
-    calc::CalculatePressureLoss(state_, {f[0], f[1], f[2], f[3]});
+    calc::EvaluatePressureLoss(state_);
   } catch (...) {
     FailRow(row, CaughtFailureMessage(), out);
     return;
   }
-  for (std::size_t i = 0; diagnostics != nullptr && i < kFields; ++i) {
-    const std::string words = PartReadWarning(kEntries[i], f[i]);
-    if (!words.empty()) Note(row, words, *diagnostics);
+  const std::string no_grade =
+      request::NoGradeReason(state_.PipeLength, state_.InnerDiameter, state_.InletPressure);
+  if (!no_grade.empty()) {
+    if (!words_.empty()) words_ += ' ';
+    words_ += "Sonuç değerlendirilemez: " + no_grade + ".";
   }
+  if (!words_.empty() && rows_warned_++ == 0) first_warned_line_ = row.line;
   // A row read without quotes goes out as it came in.
   if (row.plain) {
     out.Put(row.raw);
   } else {
     for (std::size_t i = 0; i < kFields; ++i) {
       if (i > 0) out.Put(';');
-      AppendField(out, f[i]);
+      AppendField(out, row.fields[i]);
     }
   }
-  const bool above = request::IsAboveLimit(state_.PressureLoss);
-  if (above) ++rows_above_;
   out.Put(';');
   out.Put(request::ShownLoss(state_.PressureLoss, separator_));
-  out.Put(grade_and_ending_[above][Ending(row).size() == 2]);
+  if (!no_grade.empty()) {
+    out.Put(no_grade_);
+  } else {
+    const bool above = request::IsAboveLimit(state_.PressureLoss);
+    if (above) ++rows_above_;
+    out.Put(grade_[above]);
+  }
+  AppendField(out, words_);
+  out.Put(Ending(row));
 }
 
-void CsvCalculator::Answer(const CsvRow& row, OutputBuffer& out, std::string& diagnostics) {
-  const bool first = first_row_;
-  first_row_ = false;
-  // Most rows: four plain numbers, or a catalogue item for the diameter,
-  // all valid text and read whole.
-  if (!first && row.fields.size() == kFields && ReadAsMeant(Entry::Flow, row.fields[0]) &&
-      ReadAsMeant(Entry::Length, row.fields[1]) && ReadAsMeant(Entry::Diameter, row.fields[2]) &&
-      ReadAsMeant(Entry::Pressure, row.fields[3])) {
-    Calculate(row, out, nullptr);
-    return;
+void CsvCalculator::Answer(const CsvRow& row, OutputBuffer& out) {
+  // Most rows: four numbers of a sheet, all read whole.
+  if (!first_row_ && row.fields.size() == kFields && !row.too_long) {
+    bool read = false;
+    try {
+      read = ReadPlainNumbers(row);
+    } catch (...) {
+      FailRow(row, CaughtFailureMessage(), out);
+      return;
+    }
+    if (read) {
+      words_.clear();
+      Calculate(row, out);
+      return;
+    }
   }
   if (IsEmptyLine(row)) {
     out.Put(Ending(row));
     return;
   }
+  const bool first = first_row_;
+  first_row_ = false;
   if (row.too_long) {
     FailRow(row,
             "satır çok uzun: bir satır en çok " + std::to_string(CsvReader::kDefaultRowLimit) +
@@ -186,14 +251,19 @@ void CsvCalculator::Answer(const CsvRow& row, OutputBuffer& out, std::string& di
             out);
     return;
   }
-  Calculate(row, out, &diagnostics);
+  try {
+    if (!ReadFields(row, out)) return;
+  } catch (...) {
+    FailRow(row, CaughtFailureMessage(), out);
+    return;
+  }
+  Calculate(row, out);
 }
 
 void CsvCalculator::Summarize(std::string& diagnostics) const {
-  if (warnings_ > kWarningsShown) {
-    diagnostics += "uyarı: " + std::to_string(warnings_ - kWarningsShown) +
-                   " uyarı daha yazılmadı; ilk " + std::to_string(kWarningsShown) +
-                   " uyarı yukarıda.\n";
+  if (rows_warned_ > 0) {
+    diagnostics += "uyarı: " + std::to_string(rows_warned_) + " satırda uyarı var (ilki satır " +
+                   std::to_string(first_warned_line_) + "); ayrıntısı satırın uyarı sütununda.\n";
   }
   if (rows_failed_ > 0) {
     diagnostics += "hata: " + std::to_string(rows_failed_) + " satır hesaplanamadı (ilki satır " +
@@ -203,16 +273,17 @@ void CsvCalculator::Summarize(std::string& diagnostics) const {
 
 int CsvCalculator::Status() const {
   if (rows_failed_ > 0) return kFailed;
+  if (rows_warned_ > 0) return kWarnings;
   return rows_above_ > 0 ? kAboveLimit : kWithinLimit;
 }
 
-int AnswerCsv(const std::string& separator, const Streams& streams) {
+int AnswerCsv(const std::string& separator, DecimalMark mark, const Streams& streams) {
   CsvReader reader;
-  CsvCalculator calculator(separator);
+  CsvCalculator calculator(separator, mark);
   std::vector<char> chunk(kChunk);
   OutputBuffer out;
   std::string diagnostics;
-  const auto answer = [&](const CsvRow& row) { calculator.Answer(row, out, diagnostics); };
+  const auto answer = [&](const CsvRow& row) { calculator.Answer(row, out); };
   // Output goes out in whole rows; what could not be written ends the run.
   const auto flush = [&](std::size_t at_least) {
     if (!diagnostics.empty()) {

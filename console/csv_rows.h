@@ -1,12 +1,16 @@
 #pragma once
 
 // The CSV form of the console program: rows "debi;uzunluk;çap;basınç" in,
-// each row out with three columns added: the loss as shown, the grade in
-// words and, for a row that fails, the window's message (the others go on).
-// An optional header row gets the names of the added columns. An empty line
-// stays an empty line, so that output lines match input lines; each row ends
-// as it ended in the input (CR LF or LF). Fields that need it are quoted on
-// output.
+// each row out with four columns added: the loss as shown, the grade in
+// words ("değerlendirilemez" for a loss that is no grade), for a row that
+// fails the reason (the others go on), and the row's own warnings: each
+// field not read whole and why the loss is no grade. Fields are read as the
+// spreadsheet that saved them meant (console/sheet_number.h); a field that
+// is no number of a sheet, such as a catalogue item, is read as the window
+// reads it. An optional header, the first row that is not empty, gets the
+// names of the added columns. An empty line stays an empty line, so that
+// output lines match input lines; each row ends as it ended in the input
+// (CR LF or LF). Fields that need it are quoted on output.
 
 #include <cstddef>
 #include <string>
@@ -15,49 +19,56 @@
 #include "calc/pressure_loss.h"
 #include "console/csv_reader.h"
 #include "console/output_buffer.h"
+#include "console/sheet_number.h"
 #include "console/streams.h"
 
 namespace console {
 
 class CsvCalculator {
  public:
-  explicit CsvCalculator(const std::string& separator);
+  CsvCalculator(const std::string& separator, DecimalMark mark = DecimalMark::Either);
 
-  // Appends the output of row to out, and warnings and row failures, one
-  // line each, to diagnostics.
-  void Answer(const CsvRow& row, OutputBuffer& out, std::string& diagnostics);
+  // Appends the output of row to out.
+  void Answer(const CsvRow& row, OutputBuffer& out);
 
   // The last lines of standard error once every row is answered: how many
-  // warnings were left out and how many rows failed.
+  // rows carry warnings and how many failed, and the first of each.
   void Summarize(std::string& diagnostics) const;
 
-  // Within the limit when every row is, above it when some row is and none
-  // failed, failed when some row failed.
+  // Failed when some row failed; else with warnings when some row has them;
+  // else above the limit when some row is, within it when every row is.
   int Status() const;
 
  private:
-  // Warnings go to diagnostics unless it is null: for texts known to be
-  // read as meant there are none.
-  void Calculate(const CsvRow& row, OutputBuffer& out, std::string* diagnostics);
+  // The four fields of most rows: numbers of a sheet, each read whole.
+  bool ReadPlainNumbers(const CsvRow& row);
+  // Every other row of four fields; false where it failed.
+  bool ReadFields(const CsvRow& row, OutputBuffer& out);
+  void Calculate(const CsvRow& row, OutputBuffer& out);
   void FailRow(const CsvRow& row, std::string_view message, OutputBuffer& out);
-  void Note(const CsvRow& row, std::string_view words, std::string& diagnostics);
   std::string_view Ending(const CsvRow& row);
 
   std::string separator_;
-  // The grade's column with the semicolons around it and the row's ending,
-  // by [above the limit][ended with CR LF].
-  std::string grade_and_ending_[2][2];
+  DecimalMark mark_;
+  // The grade's column with the semicolons around it, up to the warnings,
+  // by [above the limit].
+  std::string grade_[2];
+  std::string no_grade_;
   calc::CalculationState state_;
+  double values_[4] = {};
   bool first_row_ = true;
   std::string_view last_ending_ = "\n";
-  std::size_t warnings_ = 0;
   std::size_t rows_above_ = 0;
   std::size_t rows_failed_ = 0;
   std::size_t first_failed_line_ = 0;
-  std::string cell_;  // scratch, kept for its capacity
+  std::size_t rows_warned_ = 0;
+  std::size_t first_warned_line_ = 0;
+  std::string words_;   // the row's warnings
+  std::string cell_;    // scratch, kept for its capacity
+  std::string number_;  // scratch of the sheet number reader
 };
 
 // Reads standard input to its end and writes the answers; the exit status.
-int AnswerCsv(const std::string& separator, const Streams& streams);
+int AnswerCsv(const std::string& separator, DecimalMark mark, const Streams& streams);
 
 }  // namespace console

@@ -4,21 +4,45 @@
 #include <cstddef>
 #include <exception>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "calc/pressure_loss.h"
-#include "console/part_read.h"
+#include "console/utf8.h"
+#include "request/entry_reading.h"
 #include "request/failure_messages.h"
 #include "request/grade.h"
 #include "request/pipe_sizes.h"
+#include "runtime/conversions/number_reader.h"
 #include "runtime/conversions/runtime_error.h"
+#include "runtime/conversions/single.h"
 
 namespace console {
 namespace {
 
-void WarnAbout(const Streams& streams, Entry entry, std::string_view text) {
-  const std::string words = PartReadWarning(entry, text);
-  if (!words.empty()) Warn(streams, words);
+// Says on standard error what became of a text not read whole; true if it
+// said anything.
+bool WarnAbout(const Streams& streams, request::Entry entry, std::string_view text) {
+  std::string words = request::ReadingWarning(entry, text);
+  if (words.empty()) return false;
+  // Standard error's own "uyarı: " stands in for the sentence's.
+  constexpr std::string_view kStart = "Uyarı: ";
+  if (words.compare(0, kStart.size(), kStart) == 0) words.erase(0, kStart.size());
+  Warn(streams, words);
+  return true;
+}
+
+// The table of pipes needs a flow, a length and a pressure above zero: for
+// anything else the smallest pipe would mean nothing. The entry's message,
+// or "" for a text that reads as such a number.
+std::string RefusedForTable(request::Entry entry, std::string_view text) {
+  if (runtime::ToSingle(runtime::ReadNumber(text)) > 0.0f) return {};
+  std::string words = "--tablo için ";
+  words += request::EntryName(entry);
+  words += " sıfırdan büyük bir sayı olmalı; ";
+  AppendQuoted(words, text);
+  words += " yazıldı.";
+  return words;
 }
 
 // Columns are counted in characters, not bytes: a separator may be one of
@@ -60,10 +84,11 @@ std::string OneLine(std::string_view message) {
 }
 
 int AnswerRequest(const RequestTexts& texts, const std::string& separator, const Streams& streams) {
-  WarnAbout(streams, Entry::Flow, texts.flow);
-  WarnAbout(streams, Entry::Length, texts.length);
-  WarnAbout(streams, Entry::Diameter, texts.diameter);
-  WarnAbout(streams, Entry::Pressure, texts.pressure);
+  bool warned = false;
+  warned |= WarnAbout(streams, request::Entry::Flow, texts.flow);
+  warned |= WarnAbout(streams, request::Entry::Length, texts.length);
+  warned |= WarnAbout(streams, request::Entry::Diameter, texts.diameter);
+  warned |= WarnAbout(streams, request::Entry::Pressure, texts.pressure);
   calc::CalculationState state;
   try {
     calc::CalculatePressureLoss(state, {texts.flow, texts.length, texts.diameter, texts.pressure});
@@ -71,19 +96,37 @@ int AnswerRequest(const RequestTexts& texts, const std::string& separator, const
     Fail(streams, CaughtFailureMessage());
     return kFailed;
   }
-  const bool above = request::IsAboveLimit(state.PressureLoss);
+  const std::string no_grade =
+      request::NoGradeReason(state.PipeLength, state.InnerDiameter, state.InletPressure);
   const std::string line =
-      request::ResultLine(request::ShownLoss(state.PressureLoss, separator), above, separator) +
+      request::ResultLine(state.PressureLoss, request::ShownLoss(state.PressureLoss, separator),
+                          no_grade, separator) +
       "\n";
   if (!WriteAll(streams.out, line)) return OutputFailed(streams);
-  return above ? kAboveLimit : kWithinLimit;
+  if (warned || !no_grade.empty()) return kWarnings;
+  return request::IsAboveLimit(state.PressureLoss) ? kAboveLimit : kWithinLimit;
 }
 
 int AnswerTable(std::string_view flow, std::string_view length, std::string_view pressure,
                 const std::string& separator, const Streams& streams) {
-  WarnAbout(streams, Entry::Flow, flow);
-  WarnAbout(streams, Entry::Length, length);
-  WarnAbout(streams, Entry::Pressure, pressure);
+  try {
+    for (const auto& [entry, text] :
+         {std::pair{request::Entry::Flow, flow}, std::pair{request::Entry::Length, length},
+          std::pair{request::Entry::Pressure, pressure}}) {
+      const std::string refused = RefusedForTable(entry, text);
+      if (!refused.empty()) {
+        Fail(streams, refused);
+        return kFailed;
+      }
+    }
+  } catch (...) {
+    Fail(streams, CaughtFailureMessage());
+    return kFailed;
+  }
+  bool warned = false;
+  warned |= WarnAbout(streams, request::Entry::Flow, flow);
+  warned |= WarnAbout(streams, request::Entry::Length, length);
+  warned |= WarnAbout(streams, request::Entry::Pressure, pressure);
 
   std::vector<TableRow> rows;
   std::optional<std::string_view> first_failure;
@@ -117,7 +160,7 @@ int AnswerTable(std::string_view flow, std::string_view length, std::string_view
       const bool above = request::IsAboveLimit(*row.loss);
       if (!above && smallest == nullptr) smallest = &row;
       PadTo(table, shown_width, Width(row.shown));
-      table += request::ResultLine(row.shown, above, separator);
+      table += request::ResultLine(*row.loss, row.shown, {}, separator);
     } else {
       table += row.shown;
     }
@@ -135,6 +178,7 @@ int AnswerTable(std::string_view flow, std::string_view length, std::string_view
              " bar sınırı içinde kalmıyor.\n";
   }
   if (!WriteAll(streams.out, table)) return OutputFailed(streams);
+  if (warned) return kWarnings;
   return smallest != nullptr ? kWithinLimit : kAboveLimit;
 }
 

@@ -19,6 +19,9 @@ enum ExitStatus : int {
   kWithinLimit = 0,  // the loss is within the limit (--tablo: some pipe's; --csv: every row's)
   kAboveLimit = 1,
   kFailed = 2,  // a calculation failed, or the command line was wrong
+  // Computed, but some text was not read whole or some loss is no grade:
+  // the words in the output say which.
+  kWarnings = 3,
 };
 
 // Writes text, UTF-8, and flushes; false when the stream could not take it

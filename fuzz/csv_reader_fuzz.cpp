@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::size_t rows = 0;
   const auto answer = [&](const console::CsvRow& row) {
     ++rows;
-    calculator.Answer(row, out, diagnostics);
+    calculator.Answer(row, out);
   };
   reader.Feed(input, answer);
   reader.Finish(answer);
@@ -81,6 +81,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(console::IsValidUtf8(diagnostics), "standard error is not UTF-8");
   FUZZ_CHECK(CountRows(out.View()) == rows, "%zu rows in, %zu out", rows, CountRows(out.View()));
   const int status = calculator.Status();
-  FUZZ_CHECK(status >= 0 && status <= 2, "status %d", status);
+  FUZZ_CHECK(status >= 0 && status <= 3, "status %d", status);
   return 0;
 }

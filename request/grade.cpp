@@ -1,5 +1,6 @@
 #include "request/grade.h"
 
+#include "runtime/conversions/list_item_text.h"
 #include "runtime/conversions/pattern_format.h"
 
 namespace request {
@@ -14,10 +15,31 @@ std::string GradeWords(bool above_limit, std::string_view separator) {
                      : "kabul edilebilir, " + limit + " bar sınırı içinde.";
 }
 
-std::string ResultLine(std::string_view shown, bool above_limit, std::string_view separator) {
+std::string UnroundedLoss(float loss, std::string_view shown, std::string_view separator) {
+  if (loss == kAcceptableLoss || shown != ShownLoss(kAcceptableLoss, separator)) return {};
+  // The shortest text that reads back as this single, which the limit's
+  // single is not: never the limit's digits.
+  std::string digits = runtime::ListItemText(loss);
+  if (!digits.empty() && digits.front() == ' ') digits.erase(0, 1);
+  const std::size_t point = digits.find('.');
+  if (point != std::string::npos) digits.replace(point, 1, separator);
+  return digits;
+}
+
+std::string ResultLine(float loss, std::string_view shown, std::string_view no_grade_reason,
+                       std::string_view separator) {
   std::string line(shown);
-  line += " bar: ";
-  line += GradeWords(above_limit, separator);
+  line += " bar";
+  if (!no_grade_reason.empty()) {
+    line += ": sonuç değerlendirilemez, ";
+    line += no_grade_reason;
+    line += '.';
+    return line;
+  }
+  const std::string unrounded = UnroundedLoss(loss, shown, separator);
+  if (!unrounded.empty()) line += " (yuvarlanmadan " + unrounded + ")";
+  line += ": ";
+  line += GradeWords(IsAboveLimit(loss), separator);
   return line;
 }
 

@@ -1,9 +1,10 @@
 #include "window/form1.h"
 
 #include <array>
+#include <memory>
 #include <string>
 
-#include "request/comma_warning.h"
+#include "request/entry_reading.h"
 #include "request/grade.h"
 #include "request/pipe_sizes.h"
 #include "runtime/conversions/list_item_text.h"
@@ -14,36 +15,33 @@
 namespace window {
 namespace {
 
-// The grade in words, so that it reaches a user who cannot tell the two
-// colours apart or hears the result from a screen reader: two results both
-// shown as 0.1 may stand on either side of the limit.
-std::string ResultDescription(const std::string& shown, bool above_limit,
-                              const std::string& separator) {
-  return "Basınç kaybı " + request::ResultLine(shown, above_limit, separator);
-}
-
 // The four entries in the order they are read, with their texts.
-struct EntryText {
-  runtime::ControlId entry;
-  std::string text;
-};
-using EntryTexts = std::array<EntryText, 4>;
+constexpr std::array<runtime::ControlId, 4> kEntryControls = {kFlowEntry, kLengthEntry,
+                                                              kDiameterEntry, kPressureEntry};
+using EntryTexts = std::array<std::string, 4>;
 
 EntryTexts CalculateFromEntries(runtime::Form& form, calc::CalculationState& state) {
-  EntryTexts read = {
-      {{kFlowEntry, {}}, {kLengthEntry, {}}, {kDiameterEntry, {}}, {kPressureEntry, {}}}};
-  for (EntryText& entry : read) entry.text = form.Text(entry.entry);
-  calc::CalculatePressureLoss(state, {read[0].text, read[1].text, read[2].text, read[3].text});
+  EntryTexts read;
+  for (std::size_t i = 0; i < read.size(); ++i) read[i] = form.Text(kEntryControls[i]);
+  calc::CalculatePressureLoss(state, {read[0], read[1], read[2], read[3]});
   return read;
 }
 
-// A warning after the grade for each entry whose number a comma and a digit
-// follow.
-std::string CommaWarnings(const EntryTexts& read) {
-  std::string words;
-  for (const EntryText& entry : read) {
-    const std::string warning =
-        request::CommaWarning(runtime::EntryName(Form1Definition(), entry.entry), entry.text);
+// The grade in words, so that it reaches a user who cannot tell the two
+// colours apart or hears the result from a screen reader: two results both
+// shown as 0.1 may stand on either side of the limit, and a loss of 0 from
+// an empty diameter is no grade at all. Then a warning for each entry
+// whose text was not read whole, in reading order.
+std::string ResultDescription(const calc::CalculationState& state, const std::string& shown,
+                              const std::string& separator, const EntryTexts& read) {
+  std::string words =
+      "Basınç kaybı " +
+      request::ResultLine(
+          state.PressureLoss, shown,
+          request::NoGradeReason(state.PipeLength, state.InnerDiameter, state.InletPressure),
+          separator);
+  for (std::size_t i = 0; i < read.size(); ++i) {
+    const std::string warning = request::ReadingWarning(request::kEntries[i], read[i]);
     if (!warning.empty()) words += " " + warning;
   }
   return words;
@@ -61,12 +59,20 @@ void Form1Load(runtime::Form& form) {
   }
 }
 
-void CalculatePressureLoss(runtime::Form& form, calc::CalculationState& state) {
-  CalculateFromEntries(form, state);
-}
-
-void Command1Click(runtime::Form& form, calc::CalculationState& state) {
-  const EntryTexts read = CalculateFromEntries(form, state);
+void Command1Click(runtime::Form& form, calc::CalculationState& state, std::string& shown_words) {
+  EntryTexts read;
+  try {
+    read = CalculateFromEntries(form, state);
+  } catch (...) {
+    // The error goes on to the runtime, which shows it; what stays on
+    // screen must not be taken for these entries' result.
+    form.SetDescription(kResult, shown_words.empty()
+                                     ? "Son hesap yapılamadı."
+                                     : "Son hesap yapılamadı; gösterilen sonuç önceki girişlere "
+                                       "ait. " +
+                                           shown_words);
+    throw;
+  }
   const bool above_limit = request::IsAboveLimit(state.PressureLoss);
   const runtime::PaletteEntry grade =
       above_limit ? runtime::PaletteEntry::DarkRed : runtime::PaletteEntry::DarkCyan;
@@ -74,18 +80,20 @@ void Command1Click(runtime::Form& form, calc::CalculationState& state) {
   const std::string separator = form.DecimalSeparator();
   const std::string shown = request::ShownLoss(state.PressureLoss, separator);
   form.SetCaption(kResult, shown);
-  const std::string words = ResultDescription(shown, above_limit, separator) + CommaWarnings(read);
-  form.SetDescription(kResult, words);
+  shown_words = ResultDescription(state, shown, separator, read);
+  form.SetDescription(kResult, shown_words);
   // The result changes where the focus is not: a screen reader speaks it
   // only when told.
-  form.Announce(words);
+  form.Announce(shown_words);
 }
 
 runtime::FormEvents Form1Events(calc::CalculationState& state) {
   runtime::FormEvents events;
   events.load = Form1Load;
-  events.clicks.push_back(
-      {kCalculateButton, [&state](runtime::Form& form) { Command1Click(form, state); }});
+  auto shown_words = std::make_shared<std::string>();
+  events.clicks.push_back({kCalculateButton, [&state, shown_words](runtime::Form& form) {
+                             Command1Click(form, state, *shown_words);
+                           }});
   return events;
 }
 

@@ -4,6 +4,7 @@
 
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "request/failure_messages.h"
@@ -23,9 +24,7 @@ Answered Answer(std::string_view input, const std::string& separator = ".",
   console::CsvCalculator calculator(separator);
   console::OutputBuffer out;
   Answered answered;
-  const auto answer = [&](const console::CsvRow& row) {
-    calculator.Answer(row, out, answered.err);
-  };
+  const auto answer = [&](const console::CsvRow& row) { calculator.Answer(row, out); };
   for (std::size_t at = 0; at < input.size(); at += piece) {
     reader.Feed(input.substr(at, piece), answer);
   }
@@ -39,16 +38,118 @@ Answered Answer(std::string_view input, const std::string& separator = ".",
 constexpr const char* kAbove = "çok yüksek, 0.1 bar sınırının üstünde.";
 constexpr const char* kWithin = "kabul edilebilir, 0.1 bar sınırı içinde.";
 
-std::string Line(const std::string& fields, const std::string& added, const char* ending = "\n") {
-  return fields + ";" + added + ending;
+// A computed row: its fields, then the loss, the grade, no failure and its
+// warnings.
+std::string Line(const std::string& fields, const std::string& loss, const std::string& grade,
+                 const std::string& words = "", const char* ending = "\n") {
+  return fields + ";" + loss + ";" + grade + ";;" + words + ending;
 }
 
-TEST(CsvRows, AddsTheShownLossAndTheGrade) {
-  const Answered a = Answer("10;100;53;7\n10;100;68.8;7\n");
-  EXPECT_EQ(a.out, Line("10;100;53;7", std::string("0.199;") + kAbove + ";") +
-                       Line("10;100;68.8;7", std::string("0.054;") + kWithin + ";"));
-  EXPECT_EQ(a.status, console::kAboveLimit);
-  EXPECT_EQ(a.err, "");
+std::string Failed(const std::string& fields, const std::string& reason) {
+  return fields + ";;;" + reason + ";\n";
+}
+
+// Rows as spreadsheets save them, each read as its author meant, or failed
+// or warned about where it cannot be.
+struct RowCase {
+  const char* row;
+  std::string out;  // with a period as the locale's separator
+  int status;
+};
+
+void PrintTo(const RowCase& c, std::ostream* os) { *os << '"' << c.row << '"'; }
+
+class CsvRowTest : public testing::TestWithParam<RowCase> {};
+
+TEST_P(CsvRowTest, AnswersTheRowAsItsAuthorMeantIt) {
+  const Answered a = Answer(GetParam().row);
+  EXPECT_EQ(a.out, GetParam().out);
+  EXPECT_EQ(a.status, GetParam().status);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, CsvRowTest,
+    testing::Values(
+        RowCase{"10;100;53;7\n", Line("10;100;53;7", "0.199", kAbove), console::kAboveLimit},
+        RowCase{"10;100;68.8;7\n", Line("10;100;68.8;7", "0.054", kWithin), console::kWithinLimit},
+        // Decimal commas, and a grouping before one, as a Turkish sheet writes.
+        RowCase{"10,5;100,25;53,0;7,5\n", Line("10,5;100,25;53,0;7,5", "0.203", kAbove),
+                console::kAboveLimit},
+        RowCase{"12;1.250,0;68,8;6,5\n", Line("12;1.250,0;68,8;6,5", "1.016", kAbove),
+                console::kAboveLimit},
+        RowCase{"0,75;15;16;6\n", Line("0,75;15;16;6", "0.115", kAbove), console::kAboveLimit},
+        // A catalogue item is read as the window reads it, and needs no word.
+        RowCase{"10;100;\"53.0  (2\"\", DN 50)\"; 7\n",
+                Line("10;100;\"53.0  (2\"\", DN 50)\"; 7", "0.199", kAbove), console::kAboveLimit},
+        // Read two ways: the row fails and says both.
+        RowCase{"12;1.250;68,8;6,5\n",
+                Failed("12;1.250;68,8;6,5",
+                       "\"Boru Uzunluğu alanı \"\"1.250\"\" iki türlü okunabilir: nokta ondalık "
+                       "ayırıcıysa 1.25, binlik ayırıcıysa 1250. Hangisi olduğunu --ondalik nokta "
+                       "ya da --ondalik virgül ile belirtin.\""),
+                console::kFailed},
+        RowCase{"10;100;53;1,2,3\n",
+                Failed("10;100;53;1,2,3",
+                       "\"Giriş Basıncı alanı \"\"1,2,3\"\" bir sayı olarak okunamadı: ayırıcılar "
+                       "bir tablonun yazacağı yerde değil.\""),
+                console::kFailed},
+        // A text not read whole: computed as the window would, with words.
+        RowCase{
+            "10;100 m;53;7\n",
+            Line("10;100 m;53;7", "0.199", kAbove,
+                 "\"Uyarı: Boru Uzunluğu \"\"100 m\"\" yazıldı, 100 olarak okundu; \"\"m\"\" yok "
+                 "sayıldı.\""),
+            console::kWarnings},
+        // No grade: the loss of 0 comes from the missing diameter.
+        RowCase{"10;100;;7\n",
+                Line("10;100;;7", "0.0", "değerlendirilemez",
+                     "\"Uyarı: Boru İç Çapı boş; 0 olarak okundu. Sonuç değerlendirilemez: Boru "
+                     "İç Çapı sıfır.\""),
+                console::kWarnings},
+        RowCase{"10;100;DN50;7\n",
+                Line("10;100;DN50;7", "0.0", "değerlendirilemez",
+                     "\"Uyarı: Boru İç Çapı \"\"DN50\"\" yazıldı, sayı yok; 0 olarak okundu. Sonuç "
+                     "değerlendirilemez: Boru İç Çapı sıfır.\""),
+                console::kWarnings},
+        RowCase{"10;100;53;-7\n",
+                Line("10;100;53;-7", "-0.199", "değerlendirilemez",
+                     "Sonuç değerlendirilemez: Giriş Basıncı negatif."),
+                console::kWarnings},
+        RowCase{"10;0;53;0\n",
+                Line("10;0;53;0", "0.0", "değerlendirilemez",
+                     "Sonuç değerlendirilemez: Boru Uzunluğu sıfır, Giriş Basıncı sıfır."),
+                console::kWarnings},
+        RowCase{"10;100;1e-320;7\n",
+                Line("10;100;1e-320;7", "0.0", "değerlendirilemez",
+                     "Sonuç değerlendirilemez: Boru İç Çapı sıfır."),
+                console::kWarnings},
+        // A zero flow is a grade: no air, no loss.
+        RowCase{"0;100;53;7\n", Line("0;100;53;7", "0.0", kWithin), console::kWithinLimit}));
+
+TEST(CsvRows, TheDecimalMarkGivenSettlesAnAmbiguousField) {
+  struct MarkCase {
+    console::DecimalMark mark;
+    const char* row;
+    std::string out;
+  };
+  const MarkCase cases[] = {
+      {console::DecimalMark::Comma, "12;1.250;68,8;6,5\n",
+       Line("12;1.250;68,8;6,5", "1.016", kAbove)},
+      {console::DecimalMark::Point, "12;1.250;68.8;6.5\n",
+       Line("12;1.250;68.8;6.5", "0.001", kWithin)},
+      // The other mark is then no decimal separator at all.
+      {console::DecimalMark::Point, "12;1250;68,8;6,5\n",
+       Failed("12;1250;68,8;6,5",
+              "\"Boru İç Çapı alanı \"\"68,8\"\" bir sayı olarak okunamadı: ayırıcılar bir "
+              "tablonun yazacağı yerde değil.\"")},
+  };
+  for (const MarkCase& c : cases) {
+    console::CsvCalculator calculator(".", c.mark);
+    console::CsvReader reader;
+    console::OutputBuffer out;
+    reader.Feed(c.row, [&](const console::CsvRow& row) { calculator.Answer(row, out); });
+    EXPECT_EQ(out.View(), c.out) << c.row;
+  }
 }
 
 TEST(CsvRows, HeaderGetsTheAddedColumnsAndEndingsStayAsTheyCame) {
@@ -56,25 +157,26 @@ TEST(CsvRows, HeaderGetsTheAddedColumnsAndEndingsStayAsTheyCame) {
       "\xEF\xBB\xBF"
       "debi;uzunluk;çap;basınç\r\n10;100;68.8;7\r\n10;100;68.8;7",
       ",");
-  EXPECT_EQ(a.out,
-            "debi;uzunluk;çap;basınç;basınç kaybı (bar);değerlendirme;hata\r\n" +
-                Line("10;100;68.8;7", "0,054;kabul edilebilir, 0,1 bar sınırı içinde.;", "\r\n") +
-                Line("10;100;68.8;7", "0,054;kabul edilebilir, 0,1 bar sınırı içinde.;", "\r\n"));
+  EXPECT_EQ(
+      a.out,
+      "debi;uzunluk;çap;basınç;basınç kaybı (bar);değerlendirme;hata;uyarı\r\n" +
+          Line("10;100;68.8;7", "0,054", "kabul edilebilir, 0,1 bar sınırı içinde.", "", "\r\n") +
+          Line("10;100;68.8;7", "0,054", "kabul edilebilir, 0,1 bar sınırı içinde.", "", "\r\n"));
+  EXPECT_EQ(a.status, console::kWithinLimit);
+}
+
+TEST(CsvRows, TheHeaderIsTheFirstRowThatIsNotEmpty) {
+  const Answered a = Answer("\n\r\ndebi;uzunluk;çap;basınç\n10;100;68.8;7\n");
+  EXPECT_EQ(a.out, "\n\r\ndebi;uzunluk;çap;basınç;basınç kaybı (bar);değerlendirme;hata;uyarı\n" +
+                       Line("10;100;68.8;7", "0.054", kWithin));
   EXPECT_EQ(a.status, console::kWithinLimit);
 }
 
 TEST(CsvRows, ANumberInTheFirstRowMakesItARow) {
   const Answered a = Answer("debi;100;53;7\n");
-  EXPECT_EQ(a.out, Line("debi;100;53;7", std::string("0.0;") + kWithin + ";"));
-  EXPECT_NE(a.err.find("uyarı: satır 1: debi metni \"debi\" bir sayıyla başlamıyor"),
-            std::string::npos)
-      << a.err;
-}
-
-TEST(CsvRows, EmptyLinesStayAndFourEmptyFieldsAreTheEmptyWindow) {
-  const Answered a = Answer("\n;;;\n\n");
-  EXPECT_EQ(a.out, "\n" + Line(";;;", std::string("0.0;") + kWithin + ";") + "\n");
-  EXPECT_EQ(a.status, console::kWithinLimit);
+  EXPECT_EQ(a.out, Line("debi;100;53;7", "0.0", kWithin,
+                        "\"Uyarı: Serbest Hava Debisi \"\"debi\"\" yazıldı, sayı yok; 0 olarak "
+                        "okundu.\""));
 }
 
 TEST(CsvRows, FailingRowsCarryTheirReasonAndTheOthersGoOn) {
@@ -89,51 +191,48 @@ TEST(CsvRows, FailingRowsCarryTheirReasonAndTheOthersGoOn) {
   const std::string invalid =
       "Geçersiz değer: bu girişlerle hesap yapılamaz. Serbest hava debisi negatif olamaz.";
   std::string overflow(request::kOverflowMessage);
-  EXPECT_EQ(a.out,
-            "-5;100;53;7;;;" + invalid +
-                "\n"
-                "10;100;53;;;;satırda 4 alan olmalı (debi, uzunluk, çap, basınç), 3 alan var.\n"
-                "10;100;53;7;;;satırda 4 alan olmalı (debi, uzunluk, çap, basınç), 5 alan var.\n"
-                "\xEF\xBF\xBD"
-                "10;100;53;7;;;satır geçerli UTF-8 metni değil.\n"
-                "10;100;1e-7;7;;;" +
-                overflow.replace(overflow.find('\n'), 1, " ") + "\n" +
-                Line("10;100;68.8;7", std::string("0.054;") + kWithin + ";"));
+  EXPECT_EQ(
+      a.out,
+      Failed("-5;100;53;7", invalid) +
+          "10;100;53;;;;satırda 4 alan olmalı (debi, uzunluk, çap, basınç), 3 alan var.;\n" +
+          Failed("10;100;53;7", "satırda 4 alan olmalı (debi, uzunluk, çap, basınç), 5 alan var.") +
+          Failed("\xEF\xBF\xBD"
+                 "10;100;53;7",
+                 "satır geçerli UTF-8 metni değil.") +
+          Failed("10;100;1e-7;7", overflow.replace(overflow.find('\n'), 1, " ")) +
+          Line("10;100;68.8;7", "0.054", kWithin));
   EXPECT_EQ(a.status, console::kFailed);
-  EXPECT_NE(a.err.find("hata: 5 satır hesaplanamadı (ilki satır 1)"), std::string::npos) << a.err;
+  EXPECT_EQ(a.err, "hata: 5 satır hesaplanamadı (ilki satır 1); nedeni satırın hata sütununda.\n");
 }
 
 // Found by the fuzzer: an empty first field, written before anything else.
 TEST(CsvRows, AFailingFirstRowWithAnEmptyField) {
   const Answered a = Answer(";7,5\n");
-  EXPECT_EQ(a.out, ";7,5;;;;;satırda 4 alan olmalı (debi, uzunluk, çap, basınç), 2 alan var.\n");
-}
-
-TEST(CsvRows, QuotedFieldsAreQuotedAgainAndWarnedAboutByLine) {
-  const Answered a = Answer("10;100;\"53.0  (2\"\", DN 50)\"; 7\n10;100;53;\"7,5\"\n");
-  EXPECT_EQ(a.out,
-            Line("10;100;\"53.0  (2\"\", DN 50)\"; 7", std::string("0.199;") + kAbove + ";") +
-                Line("10;100;53;7,5", std::string("0.199;") + kAbove + ";"));
-  EXPECT_EQ(a.err.find("satır 1"), std::string::npos) << "a catalogue item is no part read";
-  EXPECT_NE(a.err.find("uyarı: satır 2: basınç metni \"7,5\" yalnızca kısmen okundu"),
-            std::string::npos)
-      << a.err;
+  EXPECT_EQ(a.out, ";7,5;;;;;satırda 4 alan olmalı (debi, uzunluk, çap, basınç), 2 alan var.;\n");
 }
 
 TEST(CsvRows, ATooLongRowFailsAndReadingGoesOn) {
   const Answered a = Answer(std::string(70000, '1') + "\n10;100;68.8;7\n");
-  EXPECT_EQ(a.out, ";;;;;;satır çok uzun: bir satır en çok 65536 bayt olabilir.\n" +
-                       Line("10;100;68.8;7", std::string("0.054;") + kWithin + ";"));
+  EXPECT_EQ(a.out, ";;;;;;satır çok uzun: bir satır en çok 65536 bayt olabilir.;\n" +
+                       Line("10;100;68.8;7", "0.054", kWithin));
   EXPECT_EQ(a.status, console::kFailed);
 }
 
-TEST(CsvRows, WarningsPastTwentyAreCounted) {
+// Every row with words carries them, not only the first few; standard error
+// counts them.
+TEST(CsvRows, EveryRowCarriesItsOwnWords) {
   std::string input;
-  for (int i = 0; i < 25; ++i) input += "10;100;53;7,5\n";
+  for (int i = 0; i < 25; ++i) input += "10;100;53;7 bar\n";
+  input += "10;100;53;7\n";
   const Answered a = Answer(input);
-  EXPECT_NE(a.err.find("uyarı: satır 20:"), std::string::npos);
-  EXPECT_EQ(a.err.find("uyarı: satır 21:"), std::string::npos);
-  EXPECT_NE(a.err.find("uyarı: 5 uyarı daha yazılmadı"), std::string::npos) << a.err;
+  std::size_t warned = 0;
+  for (std::size_t at = 0; (at = a.out.find("7 bar;0.199;", at)) != std::string::npos; ++at) {
+    ++warned;
+  }
+  EXPECT_EQ(warned, 25u);
+  EXPECT_EQ(a.err,
+            "uyarı: 25 satırda uyarı var (ilki satır 1); ayrıntısı satırın uyarı sütununda.\n");
+  EXPECT_EQ(a.status, console::kWarnings);
 }
 
 // Rows read in place and answered at once, and the same rows read in pieces
@@ -145,6 +244,8 @@ TEST(CsvRows, GeneratedRowsAnswerTheSameWholeAndInPieces) {
                                            "68.8",
                                            "-5",
                                            "1.000",
+                                           "1.250",
+                                           "2.500,5",
                                            "7,5",
                                            "",
                                            "abc",

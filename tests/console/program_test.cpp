@@ -41,11 +41,14 @@ TEST_P(RequestTableTest, PrintsWhatTheWindowShowsAndTheGrade) {
   for (const Locale& locale : kLocales) {
     const auto run =
         RunProgram({c.flow, c.length, c.diameter, c.pressure}, {}, {locale.environment});
-    const bool above = c.color == window_test::kDarkRedRgb;
     const std::string shown = WithSeparator(c.shown, locale.separator);
-    EXPECT_EQ(run.out, request::ResultLine(shown, above, locale.separator) + "\n")
-        << locale.environment;
-    EXPECT_EQ(run.status, above ? 1 : 0) << locale.environment;
+    EXPECT_EQ(run.out.rfind(shown + " bar", 0), 0u) << run.out;
+    EXPECT_NE(run.out.find(c.grade), std::string::npos) << run.out;
+    // Words on standard error, or a loss that is no grade: a status of
+    // its own.
+    const bool warned = !run.err.empty() || c.grade == window_test::kNoGrade;
+    const bool above = c.color == window_test::kDarkRedRgb;
+    EXPECT_EQ(run.status, warned ? 3 : above ? 1 : 0) << locale.environment << run.err;
   }
 }
 
@@ -58,15 +61,43 @@ TEST(Request, TheTypicalRequestInWords) {
   EXPECT_EQ(run.err, "") << "a catalogue item and a pressure item are read as meant";
 }
 
-TEST(Request, SaysOnStandardErrorWhatWasReadInPart) {
+TEST(Request, SaysOnStandardErrorWhatWasNotReadWhole) {
   const auto run = RunProgram({"10", "1.000", "53,0", "7,5"});
   EXPECT_EQ(run.out, "0.002 bar: kabul edilebilir, 0.1 bar sınırı içinde.\n");
-  EXPECT_NE(run.err.find("uyarı: uzunluk metni \"1.000\" 1 olarak hesaplandı"), std::string::npos)
-      << run.err;
-  EXPECT_NE(run.err.find("uyarı: çap metni \"53,0\" yalnızca kısmen okundu"), std::string::npos)
-      << run.err;
-  EXPECT_NE(run.err.find("uyarı: basınç metni \"7,5\" yalnızca kısmen okundu"), std::string::npos)
-      << run.err;
+  EXPECT_EQ(run.err,
+            "uyarı: Boru Uzunluğu 1.000 yazıldı, 1 olarak okundu; nokta ondalık ayırıcıdır, binlik "
+            "ayırıcı değil.\n"
+            "uyarı: Boru İç Çapı 53,0 yazıldı, 53 olarak okundu; ondalık ayırıcı noktadır.\n"
+            "uyarı: Giriş Basıncı 7,5 yazıldı, 7 olarak okundu; ondalık ayırıcı noktadır.\n");
+  EXPECT_EQ(run.status, 3);
+}
+
+// What each answer is computed from decides its status: 0 and 1 only for
+// texts read whole and a loss that is a grade.
+TEST(Request, ExitStatusSaysWhatTheAnswerIs) {
+  struct StatusCase {
+    std::vector<std::string> arguments;
+    int status;
+    const char* out;
+  };
+  const StatusCase cases[] = {
+      {{"10", "100", "68.8", "7"}, 0, "0.054 bar: kabul edilebilir, 0.1 bar sınırı içinde.\n"},
+      {{"10", "100", "53", "7"}, 1, "0.199 bar: çok yüksek, 0.1 bar sınırının üstünde.\n"},
+      {{"10", "50.5", "53", "7"},
+       1,
+       "0.1 bar (yuvarlanmadan 0.10031229): çok yüksek, 0.1 bar sınırının üstünde.\n"},
+      {{"10", "100", "abc", "7"}, 3, "0.0 bar: sonuç değerlendirilemez, Boru İç Çapı sıfır.\n"},
+      {{"10", "100", "53", "0"}, 3, "0.0 bar: sonuç değerlendirilemez, Giriş Basıncı sıfır.\n"},
+      {{"10", "100", "1e-320", "7"}, 3, "0.0 bar: sonuç değerlendirilemez, Boru İç Çapı sıfır.\n"},
+      {{"10", "0", "53", "7"}, 3, "0.0 bar: sonuç değerlendirilemez, Boru Uzunluğu sıfır.\n"},
+      {{"10", "100", "53", "7 bar"}, 3, "0.199 bar: çok yüksek, 0.1 bar sınırının üstünde.\n"},
+      {{"-5", "100", "53", "7"}, 2, ""},
+  };
+  for (const StatusCase& c : cases) {
+    const auto run = RunProgram(c.arguments);
+    EXPECT_EQ(run.status, c.status) << c.arguments[2] << " " << c.arguments[3];
+    EXPECT_EQ(run.out, c.out);
+  }
 }
 
 // The locale's separator comes from LC_ALL, else LC_NUMERIC, else LANG.
@@ -91,7 +122,6 @@ TEST(Failures, ExitTwoWithTheWindowsMessage) {
       {{"1e30", "100", "53", "7"}, request::kOverflowMessage},
       {{"10", "100", "1e-7", "7"}, request::kOverflowMessage},
       {{"1e400", "100", "53", "7"}, request::kOverflowMessage},
-      {{"--tablo", "-5", "100", "7"}, request::kInvalidArgumentMessage},
       {{"--tablo", "10", "100", "1e-44"}, request::kOverflowMessage},
   };
   for (const FailureCase& c : cases) {
@@ -110,6 +140,9 @@ TEST(CommandLine, BadUsageExitsTwoWithAHint) {
                                              {"--csv", "x"},
                                              {"--tablo", "--csv"},
                                              {"--hesapla"},
+                                             {"--csv", "--ondalik"},
+                                             {"--csv", "--ondalik", "virgüller"},
+                                             {"--ondalik", "nokta", "10", "100", "53", "7"},
                                              {"10", "100", "53", "\xFF"}}) {
     const auto run = RunProgram(arguments);
     EXPECT_EQ(run.status, 2);
@@ -124,9 +157,11 @@ TEST(CommandLine, HelpAndVersionInTheUsualForm) {
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.out.rfind("Kullanım: dremolan-hesap DEBİ UZUNLUK ÇAP BASINÇ\n", 0), 0u)
       << help.out;
-  for (const char* option : {"--tablo", "--csv", "--help", "--version"}) {
+  for (const char* option : {"--tablo", "--csv", "--ondalik", "-h, --help", "--version",
+                             "Çıkış durumu", "  3  ", "mutlak basınç"}) {
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
   }
+  EXPECT_EQ(RunProgram({"-h"}).out, help.out);
   const auto version = RunProgram({"10", "--version"});
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, "dremolan-hesap (Dremolan) " DREMOLAN_VERSION "\n");
@@ -134,8 +169,9 @@ TEST(CommandLine, HelpAndVersionInTheUsualForm) {
 
 TEST(CommandLine, DoubleDashEndsTheOptions) {
   const auto run = RunProgram({"--", "--5", "100", "53", "7"});
-  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.status, 3);
   EXPECT_EQ(run.out, "0.0 bar: kabul edilebilir, 0.1 bar sınırı içinde.\n");
+  EXPECT_EQ(run.err, "uyarı: Serbest Hava Debisi \"--5\" yazıldı, sayı yok; 0 olarak okundu.\n");
 }
 
 // Each table row is the calculation for that catalogue pipe; the last line
@@ -153,7 +189,8 @@ TEST(Table, RowsAreTheCalculationForEveryPipeAndTheSmallestWithinTheLimit) {
       {"10", "100", "7", 0, "Sınır içinde kalan en küçük boru: 68.8  (2 1/2\", DN 65), 0,054 bar."},
       {"5", "50", "7", 0, "Sınır içinde kalan en küçük boru: 41.8  (1 1/2\", DN 40), 0,09 bar."},
       {"100", "1000", "3", 1, "Hiçbir boru 0,1 bar sınırı içinde kalmıyor."},
-      {"10", "100", "-7", 0, "Sınır içinde kalan en küçük boru: 6.2  (1/8\", DN 6), -9067,42 bar."},
+      {"10", "100", "7,5", 3,
+       "Sınır içinde kalan en küçük boru: 68.8  (2 1/2\", DN 65), 0,054 bar."},
   };
   for (const TableCase& c : cases) {
     const auto run =
@@ -170,13 +207,32 @@ TEST(Table, RowsAreTheCalculationForEveryPipeAndTheSmallestWithinTheLimit) {
       const std::string item = request::PipeSizeItem(request::kPipeSizes[i]);
       calc::CalculationState state;
       calc::CalculatePressureLoss(state, {c.flow, c.length, item, c.pressure});
-      const std::string expected =
-          request::ResultLine(request::ShownLoss(state.PressureLoss, ","),
-                              request::IsAboveLimit(state.PressureLoss), ",");
+      const std::string expected = request::ResultLine(
+          state.PressureLoss, request::ShownLoss(state.PressureLoss, ","), "", ",");
       EXPECT_EQ(lines[i].rfind(item + "  ", 0), 0u) << lines[i];
       EXPECT_EQ(lines[i].substr(lines[i].size() - expected.size()), expected) << lines[i];
     }
     EXPECT_EQ(lines.back(), c.last_line);
+  }
+}
+
+// No smallest pipe for a flow, length or pressure that means nothing.
+TEST(Table, RefusesWhatIsNoPositiveNumber) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"--tablo", "10", "100", "0"}, {"--tablo", "10", "100", ""},  {"--tablo", "10", "100", "-7"},
+      {"--tablo", "-5", "100", "7"}, {"--tablo", "10", "abc", "7"}, {"--tablo", "0", "100", "7"},
+  };
+  const char* names[] = {"Giriş Basıncı",       "Giriş Basıncı", "Giriş Basıncı",
+                         "Serbest Hava Debisi", "Boru Uzunluğu", "Serbest Hava Debisi"};
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const auto run = RunProgram(cases[i]);
+    EXPECT_EQ(run.status, 2) << i;
+    EXPECT_EQ(run.out, "") << i;
+    EXPECT_EQ(run.err.rfind(std::string("hata: --tablo için ") + names[i] +
+                                " sıfırdan büyük bir sayı olmalı; \"",
+                            0),
+              0u)
+        << run.err;
   }
 }
 
@@ -193,14 +249,20 @@ TEST(Csv, StatusIsTheWorstRowsAndTheSummaryGoesToStandardError) {
   const auto within = RunProgram({"--csv"}, {rows, {}, {}});
   EXPECT_EQ(within.status, 0);
   EXPECT_EQ(within.out,
-            "debi;uzunluk;çap;basınç;basınç kaybı (bar);değerlendirme;hata\r\n"
-            "10;100;68.8;7;0.054;kabul edilebilir, 0.1 bar sınırı içinde.;\r\n");
+            "debi;uzunluk;çap;basınç;basınç kaybı (bar);değerlendirme;hata;uyarı\r\n"
+            "10;100;68.8;7;0.054;kabul edilebilir, 0.1 bar sınırı içinde.;;\r\n");
   const auto above = RunProgram({"--csv"}, {rows + "10;100;53;7\r\n", {}, {}});
   EXPECT_EQ(above.status, 1);
   const auto failed = RunProgram({"--csv"}, {rows + "-5;100;53;7\r\n10;100;53;7\r\n", {}, {}});
   EXPECT_EQ(failed.status, 2);
   EXPECT_EQ(failed.err,
             "hata: 1 satır hesaplanamadı (ilki satır 3); nedeni satırın hata sütununda.\n");
+  const auto warned = RunProgram({"--csv"}, {rows + "10;100;53;7,5 bar\r\n", {}, {}});
+  EXPECT_EQ(warned.status, 3);
+  const auto settled =
+      RunProgram({"--csv", "--ondalik", "virgül"}, {"12;1.250;68,8;6,5\n", {}, {}});
+  EXPECT_EQ(settled.status, 1);
+  EXPECT_EQ(settled.out, "12;1.250;68,8;6,5;1.016;çok yüksek, 0.1 bar sınırının üstünde.;;\n");
 }
 
 }  // namespace

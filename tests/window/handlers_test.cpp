@@ -60,13 +60,14 @@ class Command1ClickTest : public testing::TestWithParam<window_test::RequestCase
  protected:
   FakeForm form_;
   calc::CalculationState state_;
+  std::string shown_words_;
 
   void Press(const window_test::RequestCase& c) {
     form_[Id(Control::Text1)].text = c.flow;
     form_[Id(Control::Text2)].text = c.length;
     form_[Id(Control::Combo1)].text = c.diameter;
     form_[Id(Control::Combo2)].text = c.pressure;
-    window::Command1Click(form_, state_);
+    window::Command1Click(form_, state_, shown_words_);
   }
 };
 
@@ -91,9 +92,12 @@ TEST_P(Command1ClickTest, DescribesTheGradeInWords) {
   const std::string& description = form_[Id(Control::Label10)].description;
   EXPECT_NE(description.find(std::string(" ") + GetParam().shown + " bar"), std::string::npos)
       << description;
-  const bool above = GetParam().color == kDarkRed;
-  EXPECT_EQ(description.find("üstünde") != std::string::npos, above) << description;
-  EXPECT_EQ(description.find("içinde") != std::string::npos, !above) << description;
+  EXPECT_NE(description.find(GetParam().grade), std::string::npos) << description;
+  for (const char* other : {window_test::kWithin, window_test::kAbove, window_test::kNoGrade}) {
+    if (other != GetParam().grade) {
+      EXPECT_EQ(description.find(other), std::string::npos) << description;
+    }
+  }
 }
 
 // The words reach a screen reader, though the focus stays on the button;
@@ -111,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(Requests, Command1ClickTest,
 TEST(Command1Click, ReadsTheEntriesInOrderColoursBeforeTextAndAnnouncesLast) {
   FakeForm form;
   calc::CalculationState state;
-  window::Command1Click(form, state);
+  std::string words;
+  window::Command1Click(form, state, words);
   const std::vector<std::string> expected = {
       Op("Text", Control::Text1),
       Op("Text", Control::Text2),
@@ -128,90 +133,116 @@ TEST(Command1Click, ReadsTheEntriesInOrderColoursBeforeTextAndAnnouncesLast) {
 TEST(Command1Click, DescribesTheLimitWithTheLocaleSeparator) {
   FakeForm form;
   form.separator = ",";
+  form[Id(Control::Text1)].text = "0";
+  form[Id(Control::Text2)].text = "100";
+  form[Id(Control::Combo1)].text = "53";
+  form[Id(Control::Combo2)].text = "7";
   calc::CalculationState state;
-  window::Command1Click(form, state);
+  std::string words;
+  window::Command1Click(form, state, words);
   EXPECT_EQ(form[Id(Control::Label10)].description,
             "Basınç kaybı 0,0 bar: kabul edilebilir, 0,1 bar sınırı içinde.");
 }
 
-TEST(Command1Click, FailureChangesAndAnnouncesNothing) {
+// After a failure the number and colour stay, and their words say whose
+// they are; nothing is announced (the error's own box is).
+TEST(Command1Click, FailureKeepsTheResultAndSaysItIsTheEarlierEntries) {
   FakeForm form;
   calc::CalculationState state;
+  std::string words;
   form[Id(Control::Text1)].text = "10";
   form[Id(Control::Text2)].text = "100";
   form[Id(Control::Combo1)].text = "53";
   form[Id(Control::Combo2)].text = "7";
-  window::Command1Click(form, state);
+  window::Command1Click(form, state, words);
   form[Id(Control::Text1)].text = "-5";
   form.operations.clear();
-  EXPECT_THROW(window::Command1Click(form, state), runtime::RuntimeError);
+  EXPECT_THROW(window::Command1Click(form, state, words), runtime::RuntimeError);
   EXPECT_EQ(form[Id(Control::Label10)].text, "0.199");
   EXPECT_EQ(form[Id(Control::Label10)].fore_color, kDarkRed);
-  EXPECT_NE(form[Id(Control::Label10)].description.find("0.199"), std::string::npos);
+  EXPECT_EQ(form[Id(Control::Label10)].description,
+            "Son hesap yapılamadı; gösterilen sonuç önceki girişlere ait. Basınç kaybı 0.199 bar: "
+            "çok yüksek, 0.1 bar sınırının üstünde.");
   for (const std::string& operation : form.operations) {
-    EXPECT_EQ(operation.rfind("Text ", 0), 0u) << operation;
+    if (operation != Op("SetDescription", Control::Label10)) {
+      EXPECT_EQ(operation.rfind("Text ", 0), 0u) << operation;
+    }
   }
   EXPECT_EQ(form.announcements.size(), 1u);
   EXPECT_EQ(state.FreeAirFlow, -5.0f);
+
+  // A second failure still names the last result shown.
+  EXPECT_THROW(window::Command1Click(form, state, words), runtime::RuntimeError);
+  EXPECT_EQ(form[Id(Control::Label10)].description,
+            "Son hesap yapılamadı; gösterilen sonuç önceki girişlere ait. Basınç kaybı 0.199 bar: "
+            "çok yüksek, 0.1 bar sınırının üstünde.");
+
+  FakeForm fresh;
+  fresh[Id(Control::Text1)].text = "-5";
+  fresh[Id(Control::Combo1)].text = "53";
+  fresh[Id(Control::Combo2)].text = "7";
+  std::string none;
+  EXPECT_THROW(window::Command1Click(fresh, state, none), runtime::RuntimeError);
+  EXPECT_EQ(fresh[Id(Control::Label10)].description, "Son hesap yapılamadı.");
 }
 
-// A comma and a digit after an entry's number: the words after the grade
-// say what was typed and what was read; the result itself does not change.
-struct CommaCase {
-  Control entry;
-  const char* typed;
-  const char* read_as;  // a text without the comma that reads the same
-  const char* warning;  // "" for none
-};
-
-void PrintTo(const CommaCase& c, std::ostream* os) { *os << '"' << c.typed << '"'; }
-
-class CommaWarningTest : public testing::TestWithParam<CommaCase> {};
-
-TEST_P(CommaWarningTest, NamesTheEntryAndWhatWasRead) {
-  const CommaCase& c = GetParam();
+// A text not read whole: the words after the grade say what was typed and
+// what was read; the number and colour are the window's as ever.
+TEST(Command1Click, WarnsAfterTheGradeWithoutChangingTheResult) {
   FakeForm form;
   form.separator = ",";
   form[Id(Control::Text1)].text = "10";
-  form[Id(Control::Text2)].text = "100";
+  form[Id(Control::Text2)].text = "100 m";
   form[Id(Control::Combo1)].text = "53";
   form[Id(Control::Combo2)].text = "7";
   calc::CalculationState state;
-  form[Id(c.entry)].text = c.read_as;
-  window::Command1Click(form, state);
-  const std::string plain = form[Id(Control::Label10)].description;
-  const std::string shown = form[Id(Control::Label10)].text;
-
-  form[Id(c.entry)].text = c.typed;
-  window::Command1Click(form, state);
-  const std::string expected = *c.warning ? plain + " " + c.warning : plain;
+  std::string words;
+  window::Command1Click(form, state, words);
+  const std::string expected =
+      "Basınç kaybı 0,199 bar: çok yüksek, 0,1 bar sınırının üstünde. Uyarı: Boru Uzunluğu "
+      "\"100 m\" yazıldı, 100 olarak okundu; \"m\" yok sayıldı.";
+  EXPECT_EQ(form[Id(Control::Label10)].text, "0,199");
+  EXPECT_EQ(form[Id(Control::Label10)].fore_color, kDarkRed);
   EXPECT_EQ(form[Id(Control::Label10)].description, expected);
   EXPECT_EQ(form.announcements.back(), expected);
-  EXPECT_EQ(form[Id(Control::Label10)].text, shown);
+  EXPECT_EQ(words, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Entries, CommaWarningTest,
-    testing::Values(
-        CommaCase{
-            Control::Text1, "10,5", "10",
-            "Uyarı: Serbest Hava Debisi 10,5 yazıldı, 10 olarak okundu; ondalık ayırıcı noktadır."},
-        CommaCase{
-            Control::Text2, "100,25", "100",
-            "Uyarı: Boru Uzunluğu 100,25 yazıldı, 100 olarak okundu; ondalık ayırıcı noktadır."},
-        CommaCase{Control::Combo1, "53,0", "53",
-                  "Uyarı: Boru İç Çapı 53,0 yazıldı, 53 olarak okundu; ondalık ayırıcı noktadır."},
-        CommaCase{Control::Combo2, " 7,5", "7",
-                  "Uyarı: Giriş Basıncı 7,5 yazıldı, 7 olarak okundu; ondalık ayırıcı noktadır."},
-        CommaCase{Control::Combo2, "+7,0 bar", "7",
-                  "Uyarı: Giriş Basıncı +7,0 yazıldı, +7 olarak okundu; ondalık ayırıcı noktadır."},
-        // Nothing to say: plain numbers, and a comma that no digit follows.
-        CommaCase{Control::Combo2, "7.5", "7.5", ""}, CommaCase{Control::Combo2, "7,", "7", ""},
-        CommaCase{Control::Combo2, "7, 5", "7", ""}, CommaCase{Control::Combo2, "7 ,5", "7", ""},
-        CommaCase{Control::Text1, ",5", "", ""},
-        CommaCase{Control::Text1, "10e1,5", "100",
-                  "Uyarı: Serbest Hava Debisi 10e1,5 yazıldı, 10e1 olarak okundu; ondalık ayırıcı "
-                  "noktadır."}));
+// A loss that means nothing is never called acceptable, though it shows in
+// dark cyan as the window always has.
+TEST(Command1Click, SaysWhenTheResultIsNoGrade) {
+  struct NoGradeCase {
+    const char* diameter;
+    const char* pressure;
+    const char* shown;
+    const char* words;
+  };
+  const NoGradeCase cases[] = {
+      {"", "7", "0,0",
+       "Basınç kaybı 0,0 bar: sonuç değerlendirilemez, Boru İç Çapı sıfır. Uyarı: Boru İç "
+       "Çapı boş; 0 olarak okundu."},
+      {"53", "-7", "-0,199",
+       "Basınç kaybı -0,199 bar: sonuç değerlendirilemez, Giriş Basıncı negatif."},
+      {"\uFF15\uFF13", "7", "0,0",
+       "Basınç kaybı 0,0 bar: sonuç değerlendirilemez, Boru İç Çapı sıfır. Uyarı: Boru İç "
+       "Çapı \"\uFF15\uFF13\" yazıldı, 0 olarak okundu; U+FF15 ASCII değil: yalnızca ASCII "
+       "rakamlar, boşluk, nokta ve işaretler okunur."},
+  };
+  for (const NoGradeCase& c : cases) {
+    FakeForm form;
+    form.separator = ",";
+    form[Id(Control::Text1)].text = "10";
+    form[Id(Control::Text2)].text = "100";
+    form[Id(Control::Combo1)].text = c.diameter;
+    form[Id(Control::Combo2)].text = c.pressure;
+    calc::CalculationState state;
+    std::string words;
+    window::Command1Click(form, state, words);
+    EXPECT_EQ(form[Id(Control::Label10)].text, c.shown);
+    EXPECT_EQ(form[Id(Control::Label10)].fore_color, (runtime::Rgb{0, 128, 128}));
+    EXPECT_EQ(form[Id(Control::Label10)].description, c.words);
+  }
+}
 
 TEST(Command1Click, WarnsForEachEntryInReadingOrder) {
   FakeForm form;
@@ -220,8 +251,8 @@ TEST(Command1Click, WarnsForEachEntryInReadingOrder) {
   form[Id(Control::Combo1)].text = "53";
   form[Id(Control::Combo2)].text = "7,5";
   calc::CalculationState state;
-  window::Command1Click(form, state);
-  const std::string& words = form[Id(Control::Label10)].description;
+  std::string words;
+  window::Command1Click(form, state, words);
   const std::size_t flow = words.find("Uyarı: Serbest Hava Debisi 10,5");
   const std::size_t pressure = words.find("Uyarı: Giriş Basıncı 7,5");
   ASSERT_NE(flow, std::string::npos) << words;
@@ -235,6 +266,7 @@ TEST(Command1Click, PickedListItemsNeverWarn) {
   FakeForm form;
   window::Form1Load(form);
   calc::CalculationState state;
+  std::string words;
   form[Id(Control::Text1)].text = "10";
   form[Id(Control::Text2)].text = "100";
   for (const Control list : {Control::Combo1, Control::Combo2}) {
@@ -242,7 +274,7 @@ TEST(Command1Click, PickedListItemsNeverWarn) {
     form[Id(other)].text = "7";
     for (const std::string& item : form[Id(list)].items) {
       form[Id(list)].text = item;
-      window::Command1Click(form, state);
+      window::Command1Click(form, state, words);
       EXPECT_EQ(form[Id(Control::Label10)].description.find("Uyarı"), std::string::npos) << item;
     }
   }

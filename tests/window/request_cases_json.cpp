@@ -26,10 +26,10 @@ int main() {
     const auto& c = cases[i];
     std::printf(
         "  {\"flow\": %s, \"length\": %s, \"diameter\": %s, \"pressure\": %s, "
-        "\"shown\": %s, \"color\": [%d, %d, %d]}%s\n",
+        "\"shown\": %s, \"color\": [%d, %d, %d], \"grade\": %s}%s\n",
         Quoted(c.flow).c_str(), Quoted(c.length).c_str(), Quoted(c.diameter).c_str(),
         Quoted(c.pressure).c_str(), Quoted(c.shown).c_str(), c.color.red, c.color.green,
-        c.color.blue, i + 1 < cases.size() ? "," : "");
+        c.color.blue, Quoted(c.grade).c_str(), i + 1 < cases.size() ? "," : "");
   }
   std::printf("]\n");
 }

@@ -1,0 +1,127 @@
+#include "console/sheet_number.h"
+
+#include "runtime/conversions/number_reader.h"
+
+namespace console {
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+bool AllDigits(std::string_view text) {
+  for (char c : text) {
+    if (!IsDigit(c)) return false;
+  }
+  return true;
+}
+
+// Whole digits grouped by thousands, as a sheet writes them: one to three
+// digits, the first not 0, then groups of three, each after a group mark.
+bool IsGrouped(std::string_view digits, char group) {
+  const std::size_t first = digits.find(group);
+  if (first == 0 || first > 3 || digits[0] == '0') return false;
+  for (std::size_t at = first; at < digits.size(); at += 4) {
+    if (digits[at] != group || at + 4 > digits.size() || !AllDigits(digits.substr(at + 1, 3))) {
+      return false;
+    }
+  }
+  return (digits.size() - first) % 4 == 0 && AllDigits(digits.substr(0, first));
+}
+
+// The integer part, without its group marks, into out; false where they
+// stand where no sheet puts them.
+bool AppendWhole(std::string& out, std::string_view whole, char group) {
+  if (whole.find(group) == std::string_view::npos) {
+    if (!AllDigits(whole)) return false;
+    out += whole;
+    return true;
+  }
+  if (!IsGrouped(whole, group)) return false;
+  for (char c : whole) {
+    if (c != group) out += c;
+  }
+  return true;
+}
+
+double Read(const std::string& text) { return runtime::ScanNumber(text).value; }
+
+}  // namespace
+
+SheetNumber ReadSheetNumber(std::string_view field, DecimalMark mark, std::string& scratch) {
+  while (!field.empty() && IsBlank(field.front())) field.remove_prefix(1);
+  while (!field.empty() && IsBlank(field.back())) field.remove_suffix(1);
+  scratch.clear();
+  if (!field.empty() && (field.front() == '-' || field.front() == '+')) {
+    scratch += field.front();
+    field.remove_prefix(1);
+  }
+  // The mantissa: digits, periods and commas; then an exponent, if any.
+  std::size_t end = 0;
+  std::size_t commas = 0;
+  std::size_t periods = 0;
+  bool digits = false;
+  for (; end < field.size(); ++end) {
+    const char c = field[end];
+    if (IsDigit(c)) {
+      digits = true;
+    } else if (c == ',') {
+      ++commas;
+    } else if (c == '.') {
+      ++periods;
+    } else {
+      break;
+    }
+  }
+  const std::string_view mantissa = field.substr(0, end);
+  std::string_view exponent = field.substr(end);
+  if (!exponent.empty()) {
+    std::size_t at = 1;
+    if (exponent[0] != 'e' && exponent[0] != 'E') return {};
+    if (at < exponent.size() && (exponent[at] == '-' || exponent[at] == '+')) ++at;
+    if (at == exponent.size() || !AllDigits(exponent.substr(at))) return {};
+  }
+  if (!digits) return {};
+
+  SheetNumber number;
+  number.kind = SheetNumber::Kind::Misplaced;
+  char decimal = ',';
+  char group = '.';
+  if (mark == DecimalMark::Point) std::swap(decimal, group);
+  const std::size_t decimals = decimal == ',' ? commas : periods;
+  const std::size_t groups = decimal == ',' ? periods : commas;
+  if (mark == DecimalMark::Either && commas == 0 && periods == 1) {
+    // "1.250": a decimal point, or a thousand and a quarter grouped?
+    const std::size_t point = mantissa.find('.');
+    const bool grouping_shape = point >= 1 && point <= 3 && mantissa[0] != '0' &&
+                                mantissa.size() - point - 1 == 3;
+    if (grouping_shape) {
+      const std::size_t sign = scratch.size();
+      scratch.append(mantissa.data(), point).append(mantissa.substr(point + 1)).append(exponent);
+      number.as_grouped = Read(scratch);
+      scratch.resize(sign);
+      scratch.append(mantissa).append(exponent);
+      number.as_decimal = Read(scratch);
+      number.kind = SheetNumber::Kind::Ambiguous;
+      return number;
+    }
+    decimal = '.';
+    group = ',';
+  } else if (decimals > 1 || (decimals == 1 && groups > 0 &&
+                              mantissa.find(group, mantissa.find(decimal)) != std::string_view::npos)) {
+    return number;  // two decimal marks, or a group mark after the decimal one
+  }
+  const std::size_t at = mantissa.find(decimal);
+  if (!AppendWhole(scratch, mantissa.substr(0, at), group)) return number;
+  if (at != std::string_view::npos) {
+    const std::string_view fraction = mantissa.substr(at + 1);
+    if (!AllDigits(fraction)) return number;
+    scratch += '.';
+    scratch += fraction;
+  }
+  scratch += exponent;
+  number.value = Read(scratch);
+  number.kind = SheetNumber::Kind::Number;
+  return number;
+}
+
+}  // namespace console
