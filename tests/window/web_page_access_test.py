@@ -141,7 +141,7 @@ class AccessTest(unittest.TestCase):
     def calculate(self, case):
         self.fill(case)
         self.js("document.getElementById('Command1').click()")
-        self.assertIn("üstünde" if case["color"] == RED else "içinde", self.el("Label10").get_attribute("title"))
+        self.assertIn(case["grade"], self.el("Label10").get_attribute("title"))
 
     def wait_for(self, script, what, *args):
         for _ in range(40):

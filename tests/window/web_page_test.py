@@ -220,7 +220,7 @@ class PageTest(unittest.TestCase):
                                 ".getAttribute('aria-describedby');"
                                 "return document.getElementById(id).textContent")
                 self.assertIn(" " + text + " bar", words)
-                self.assertIn("üstünde" if case["color"] == [128, 0, 0] else "içinde", words)
+                self.assertIn(case["grade"], words)
                 self.assertEqual(self.dialog(), [])
 
     def test_failure_shows_the_message_and_leaves_the_result(self):
