@@ -34,11 +34,9 @@ expect "no warning for a catalogue item" '' "$err"
 
 run tr_TR.UTF-8 10 100 68.8 '7,5 ç'
 expect "request in Turkish" '0,054 bar: kabul edilebilir, 0,1 bar sınırı içinde.' "$out"
-expect "status within the limit" 0 "$status"
-case "$err" in
-  'uyarı: basınç metni "7,5 ç" yalnızca kısmen okundu'*) ;;
-  *) fail "warning on a text read in part: '$err'" ;;
-esac
+expect "status of an answer with warnings" 3 "$status"
+expect "warning on a text read in part" \
+  'uyarı: Giriş Basıncı 7,5 yazıldı, 7 olarak okundu; ondalık ayırıcı noktadır.' "$err"
 
 run tr_TR.UTF-8 --tablo 10 100 7
 expect "table rows" 15 "$(wc -l <"$work/out")"
@@ -54,9 +52,9 @@ case "$err" in
   *) fail "failure message: '$err'" ;;
 esac
 
-printf 'debi;uzunluk;çap;basınç\r\n10;100;"53.0  (2"", DN 50)"; 7\r\n-5;100;53;7\r\n' >"$work/in"
+printf 'debi;uzunluk;çap;basınç\r\n10;100;"53.0  (2"", DN 50)"; 7\r\n10,5;100,25;53;7,5\r\n-5;100;53;7\r\n' >"$work/in"
 run tr_TR.UTF-8 --csv
-printf 'debi;uzunluk;çap;basınç;basınç kaybı (bar);değerlendirme;hata\r\n10;100;"53.0  (2"", DN 50)"; 7;0,199;çok yüksek, 0,1 bar sınırının üstünde.;\r\n-5;100;53;7;;;Geçersiz değer: bu girişlerle hesap yapılamaz. Serbest hava debisi negatif olamaz.\r\n' >"$work/expected"
+printf 'debi;uzunluk;çap;basınç;basınç kaybı (bar);değerlendirme;hata;uyarı\r\n10;100;"53.0  (2"", DN 50)"; 7;0,199;çok yüksek, 0,1 bar sınırının üstünde.;;\r\n10,5;100,25;53;7,5;0,203;çok yüksek, 0,1 bar sınırının üstünde.;;\r\n-5;100;53;7;;;Geçersiz değer: bu girişlerle hesap yapılamaz. Serbest hava debisi negatif olamaz.;\r\n' >"$work/expected"
 cmp -s "$work/expected" "$work/out" || fail "CSV rows: $(od -c "$work/out" | head -n 20)"
 expect "CSV status with a failed row" 2 "$status"
 echo "console program under Wine: passed"
