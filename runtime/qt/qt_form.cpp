@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPixmap>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -39,9 +40,15 @@ Qt::Alignment ToQtAlignment(Alignment alignment) {
   return Qt::AlignLeft | Qt::AlignTop;
 }
 
+// An entry keeps whatever is typed or pasted into it, however long: a line
+// edit would otherwise cut it at 32,767 characters and the rest would go
+// unread.
+void KeepWholeText(QLineEdit* edit) { edit->setMaxLength(std::numeric_limits<int>::max()); }
+
 QComboBox* CreateCombo(const ControlDefinition& control, QWidget* parent) {
   auto* combo = new QComboBox(parent);
   combo->setEditable(control.combo_style == ComboStyle::DropDown);
+  if (QLineEdit* edit = combo->lineEdit()) KeepWholeText(edit);
   // Typed text is read as typed: no inline completion from the items, and
   // Enter adds no item.
   combo->setCompleter(nullptr);
@@ -173,6 +180,7 @@ QWidget* QtForm::CreateControl(const ControlDefinition& control, QWidget* parent
   switch (control.kind) {
     case ControlKind::TextBox: {
       auto* edit = new QLineEdit(parent);
+      KeepWholeText(edit);
       edit->setText(ToQString(control.caption));
       widget = edit;
       break;

@@ -151,6 +151,14 @@ void Win32Form::CreateControls() {
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(control_id)), instance, nullptr);
     if (hwnd == nullptr) throw std::runtime_error("cannot create a control");
     controls_[id.index].hwnd = hwnd;
+    // An entry keeps whatever is typed or pasted into it, however long: an
+    // edit field, a combo's too, takes no more than 32,767 characters (Wine's
+    // 30,000) unless told that it has no limit, and the rest would go
+    // unread.
+    if (c.kind == ControlKind::TextBox) SendMessageW(hwnd, EM_LIMITTEXT, 0, 0);
+    if (c.kind == ControlKind::ComboBox && c.combo_style == ComboStyle::DropDown) {
+      SendMessageW(hwnd, CB_LIMITTEXT, 0, 0);
+    }
     if (c.back_color) controls_[id.index].back_brush = CreateSolidBrush(ToColorRef(*c.back_color));
   }
   std::vector<std::vector<LineDefinition>> lines(controls_.size());

@@ -43,11 +43,14 @@ for path in ./usr/bin/dremolan ./usr/bin/dremolan-hesap \
   grep -qxF "$path" <<<"$contents" || fail "the package lacks $path"
 done
 
-# Every program it installs has its manual page.
+# Every program it installs has its manual page; the console calculator's is
+# in Turkish too.
 for program in $(grep '^\./usr/bin/.' <<<"$contents"); do
   page=./usr/share/man/man1/$(basename "$program").1.gz
   grep -qxF "$page" <<<"$contents" || fail "$program has no manual page $page"
 done
+grep -qxF ./usr/share/man/tr/man1/dremolan-hesap.1.gz <<<"$contents" ||
+  fail "the console calculator has no Turkish manual page"
 
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version is not $version"
 
@@ -89,8 +92,14 @@ answer=$(LC_ALL=C "$work/root/usr/bin/dremolan-hesap" 10 100 68.8 7) ||
   fail "the installed console calculator failed"
 [ "$answer" = "0.054 bar: kabul edilebilir, 0.1 bar sınırı içinde." ] ||
   fail "the installed console calculator answered '$answer'"
-zcat "$work/root/usr/share/man/man1/dremolan-hesap.1.gz" | grep -q '^\.TH DREMOLAN-HESAP 1 ' ||
-  fail "the console calculator's manual page is not one"
+for page in man1/dremolan-hesap.1.gz tr/man1/dremolan-hesap.1.gz; do
+  zcat "$work/root/usr/share/man/$page" | grep -q '^\.TH DREMOLAN-HESAP 1 ' ||
+    fail "the console calculator's manual page $page is not one"
+done
+zcat "$work/root/usr/share/man/tr/man1/dremolan-hesap.1.gz" | grep -qx '\.SH İSİM' ||
+  fail "the console calculator's Turkish manual page has no İSİM section"
+zcat "$work/root/usr/share/man/man1/dremolan-hesap.1.gz" | grep -qx '\.SH NAME' ||
+  fail "the console calculator's English manual page has no NAME section"
 
 # The program opens on the private X display, whatever platform, scale or
 # theme the caller's environment asks Qt for.

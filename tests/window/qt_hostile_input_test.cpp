@@ -4,6 +4,7 @@
 // error reported.
 
 #include <QRegularExpression>
+#include <cstring>
 #include <string>
 
 #include "qt_window_fixture.h"
@@ -21,7 +22,7 @@ struct HostileText {
 
 void PrintTo(const HostileText& t, std::ostream* os) { *os << t.name; }
 
-class HostileInputTest : public QtWindowTest, public testing::WithParamInterface<HostileText> {
+class EntryTest : public QtWindowTest {
  protected:
   QLineEdit* EditField(Control entry) {
     if (QComboBox* combo = Combo(entry)) return combo->lineEdit();
@@ -44,6 +45,8 @@ class HostileInputTest : public QtWindowTest, public testing::WithParamInterface
   }
 };
 
+class HostileInputTest : public EntryTest, public testing::WithParamInterface<HostileText> {};
+
 TEST_P(HostileInputTest, WindowGoesOnAndShowsAValidResultOrNothingNew) {
   const QString hostile = QString::fromStdString(GetParam().text);
   const QRegularExpression pattern("^-?(0|[1-9][0-9]*)\\.[0-9]{1,3}$");
@@ -55,7 +58,7 @@ TEST_P(HostileInputTest, WindowGoesOnAndShowsAValidResultOrNothingNew) {
     const std::size_t errors_before = errors_.size();
 
     Enter(entry, hostile);
-    EXPECT_EQ(EditField(entry)->text(), hostile.left(EditField(entry)->maxLength()));
+    EXPECT_EQ(EditField(entry)->text(), hostile);
     ClickCalculate();
 
     ASSERT_TRUE(form_->window()->isVisible());
@@ -79,6 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(HostileText{"empty", ""}, HostileText{"blanks", "   "},
                     HostileText{"letters", "abc"}, HostileText{"turkish", "çğıİöşüÇĞŞÖÜ"},
                     HostileText{"ten_thousand_digits", std::string(10000, '9')},
+                    HostileText{"forty_thousand_digits", std::string(40000, '9')},
                     HostileText{"long_fraction", "0." + std::string(9990, '1')},
                     HostileText{"huge", "1e999"}, HostileText{"minus_huge", "-1e999"},
                     HostileText{"beyond_single", "1e39"}, HostileText{"minus_five", "-5"},
@@ -96,6 +100,38 @@ INSTANTIATE_TEST_SUITE_P(
                     HostileText{"hex", "0x1F"}, HostileText{"many_points", "1.2.3.4"},
                     HostileText{"minus_zero", "-0"}, HostileText{"emoji", "💨5"}),
     [](const testing::TestParamInfo<HostileText>& info) { return std::string(info.param.name); });
+
+// A pasted text longer than a line edit's own limit of 32,767 characters is
+// kept whole and read whole: its number is at the very end, after zeros, so
+// a cut text would read as 0 and show 0.0.
+struct LongPaste {
+  Control entry;
+  const char* number;
+  const char* shown;
+  QColor color;
+};
+
+TEST_F(EntryTest, APastedTextOfFortyThousandCharactersIsReadWhole) {
+  const LongPaste pastes[] = {
+      {Control::Text1, "05", "0.055", kDarkCyan},
+      {Control::Text2, "0200", "0.397", kDarkRed},
+      {Control::Combo1, "068.8", "0.054", kDarkCyan},
+      {Control::Combo2, "05", "0.278", kDarkRed},
+  };
+  for (const LongPaste& paste : pastes) {
+    SCOPED_TRACE(form_->widget(window::Id(paste.entry))->objectName().toStdString());
+    TypeRequest("10", "100", "53", "7");
+    const QString pasted =
+        QString(40000 - static_cast<int>(std::strlen(paste.number)), '0') + paste.number;
+    Enter(paste.entry, pasted);
+    ASSERT_EQ(EditField(paste.entry)->text().size(), 40000);
+    EXPECT_EQ(EditField(paste.entry)->text(), pasted);
+    ClickCalculate();
+    EXPECT_EQ(Result()->text(), QString(paste.shown));
+    EXPECT_EQ(ResultColor(), paste.color);
+  }
+  EXPECT_TRUE(errors_.empty());
+}
 
 // Ten thousand presses of the button through the window. Under the
 // sanitizer build LeakSanitizer checks at exit that none of it leaked.

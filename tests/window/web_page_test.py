@@ -112,6 +112,15 @@ class PageTest(unittest.TestCase):
         if text:
             field.send_keys(text)
 
+    def paste_into(self, element_id, text):
+        # As a paste arrives: the whole text at once, in place of the
+        # selection, through the browser's editing (which keeps to a
+        # maxlength where there is one).
+        field = self.el(element_id)
+        field.click()
+        field.send_keys(Keys.CONTROL, "a")
+        self.js("document.execCommand('insertText', false, arguments[0])", text)
+
     def result(self):
         return self.js("var e = document.getElementById('Label10');"
                        "return [e.textContent, getComputedStyle(e).color];")
@@ -221,6 +230,24 @@ class PageTest(unittest.TestCase):
                                 "return document.getElementById(id).textContent")
                 self.assertIn(" " + text + " bar", words)
                 self.assertIn(case["grade"], words)
+                self.assertEqual(self.dialog(), [])
+
+    def test_a_pasted_text_of_forty_thousand_characters_is_read_whole(self):
+        # The number is at the very end, after zeros: a cut text would read
+        # as 0 and show 0.0.
+        for entry, number, shown, color in (("Text1", "05", "0.055", "rgb(0, 128, 128)"),
+                                            ("Text2", "0200", "0.397", "rgb(128, 0, 0)"),
+                                            ("Combo1", "068.8", "0.054", "rgb(0, 128, 128)"),
+                                            ("Combo2", "05", "0.278", "rgb(128, 0, 0)")):
+            with self.subTest(entry=entry):
+                for typed, text in zip(ENTRIES, ["10", "100", "53", "7"]):
+                    self.type_into(typed, text)
+                pasted = "0" * (40000 - len(number)) + number
+                self.paste_into(entry, pasted)
+                self.assertEqual(self.js("return document.getElementById(arguments[0]).value",
+                                         entry), pasted)
+                self.el("Command1").click()
+                self.assertEqual(self.result(), [self.expected_text(shown), color])
                 self.assertEqual(self.dialog(), [])
 
     def test_failure_shows_the_message_and_leaves_the_result(self):

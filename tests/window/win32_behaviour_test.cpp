@@ -1,7 +1,9 @@
 // The Win32 window used as a user does: requests typed and picked by the
 // keyboard, Enter in the entries, a failed calculation.
 
+#include <cstring>
 #include <stdexcept>
+#include <string>
 
 #include "win32_window_fixture.h"
 
@@ -44,6 +46,36 @@ TEST_F(Win32WindowTest, TypedComboTextIsReadAsTyped) {
   TypeInto(Control::Combo2, "1");
   EXPECT_EQ(TextOf(Control::Combo1), "5");
   EXPECT_EQ(TextOf(Control::Combo2), "1");
+}
+
+// A pasted text longer than an edit field's own limit (32,767 characters,
+// under Wine 30,000) is kept whole and read whole: its number is at the very
+// end, after zeros, so a cut text would read as 0 and show 0.0.
+TEST_F(Win32WindowTest, APastedTextOfFortyThousandCharactersIsReadWhole) {
+  struct LongPaste {
+    Control entry;
+    const char* number;
+    const char* shown;
+    runtime::Rgb color;
+  };
+  const LongPaste pastes[] = {
+      {Control::Text1, "05", "0.055", kDarkCyanRgb},
+      {Control::Text2, "0200", "0.397", kDarkRedRgb},
+      {Control::Combo1, "068.8", "0.054", kDarkCyanRgb},
+      {Control::Combo2, "05", "0.278", kDarkRedRgb},
+  };
+  for (const LongPaste& paste : pastes) {
+    SCOPED_TRACE(window::Form1Definition().controls[Id(paste.entry).index].name);
+    TypeRequest(kRequestCases[0]);  // 10, 100, 53, 7: 0.199
+    const std::string pasted = std::string(40000 - std::strlen(paste.number), '0') + paste.number;
+    PasteInto(paste.entry, pasted);
+    EXPECT_EQ(GetWindowTextLengthW(EditOf(paste.entry)), 40000);
+    EXPECT_EQ(TextOf(paste.entry), pasted);
+    ClickCalculate();
+    EXPECT_EQ(Result(), Shown(paste.shown));
+    EXPECT_EQ(ResultColor(), ToColorRef(paste.color));
+  }
+  EXPECT_TRUE(errors_.empty());
 }
 
 TEST_F(Win32WindowTest, EnterInAnEntryPressesNothingAndAddsNoItem) {

@@ -81,6 +81,28 @@ class Win32WindowTest : public testing::Test {
     for (wchar_t c : Widen(text)) PostMessageW(edit, WM_CHAR, c, 1);
     Pump();
   }
+  // Focuses an entry, selects what it holds and pastes text in its place
+  // from the clipboard, as Ctrl+V does.
+  void PasteInto(Control control, const std::string& text) {
+    const std::wstring wide = Widen(text);
+    const std::size_t bytes = (wide.size() + 1) * sizeof(wchar_t);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    ASSERT_NE(memory, nullptr);
+    std::copy_n(reinterpret_cast<const char*>(wide.c_str()), bytes,
+                static_cast<char*>(GlobalLock(memory)));
+    GlobalUnlock(memory);
+    ASSERT_TRUE(OpenClipboard(form_->window()));
+    EmptyClipboard();
+    const bool set = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+    CloseClipboard();
+    if (!set) GlobalFree(memory);
+    ASSERT_TRUE(set);
+    HWND edit = EditOf(control);
+    SetFocus(edit);
+    SendMessageW(edit, EM_SETSEL, 0, -1);
+    SendMessageW(edit, WM_PASTE, 0, 0);
+    Pump();
+  }
   void TypeRequest(const RequestCase& c) {
     TypeInto(Control::Text1, c.flow);
     TypeInto(Control::Text2, c.length);
