@@ -5,6 +5,7 @@
 #include <exception>
 #include <vector>
 
+#include "console/line_words.h"
 #include "console/part_read.h"
 #include "console/request_forms.h"
 #include "console/utf8.h"
@@ -145,6 +146,10 @@ void CsvCalculator::Calculate(const CsvRow& row, OutputBuffer& out, std::string*
 void CsvCalculator::Answer(const CsvRow& row, OutputBuffer& out, std::string& diagnostics) {
   const bool first = first_row_;
   first_row_ = false;
+  if (row.unclosed_quote) {
+    FailRow(row, UnclosedQuoteMessage(row.line), out);
+    return;
+  }
   // Most rows: four plain numbers, or a catalogue item for the diameter,
   // all valid text and read whole.
   if (!first && row.fields.size() == kFields && ReadAsMeant(Entry::Flow, row.fields[0]) &&
