@@ -5,6 +5,7 @@
 #include <exception>
 #include <vector>
 
+#include "console/csv_input.h"
 #include "console/line_words.h"
 #include "console/part_read.h"
 #include "console/request_forms.h"
@@ -212,6 +213,7 @@ int CsvCalculator::Status() const {
 }
 
 int AnswerCsv(const std::string& separator, const Streams& streams) {
+  CsvInput input;
   CsvReader reader;
   CsvCalculator calculator(separator);
   std::vector<char> chunk(kChunk);
@@ -229,9 +231,22 @@ int AnswerCsv(const std::string& separator, const Streams& streams) {
     out.Clear();
     return written;
   };
-  std::size_t read = 0;
-  while ((read = std::fread(chunk.data(), 1, chunk.size(), streams.in)) > 0) {
-    reader.Feed(std::string_view(chunk.data(), read), answer);
+  // The input's text to the rows, the answer begun with a byte order mark
+  // where the input calls for one.
+  bool begun = false;
+  const auto read = [&](std::string_view text) {
+    if (text.empty()) return;
+    if (!begun && input.MarksOutput()) out.Put("\xEF\xBB\xBF");
+    begun = true;
+    reader.Feed(text, answer);
+  };
+  std::size_t read_bytes = 0;
+  while ((read_bytes = std::fread(chunk.data(), 1, chunk.size(), streams.in)) > 0) {
+    read(input.Take(std::string_view(chunk.data(), read_bytes)));
+    if (input.Refused()) {
+      Fail(streams, input.Refusal());
+      return kFailed;
+    }
     if (!flush(kChunk)) return OutputFailed(streams);
   }
   if (std::ferror(streams.in)) {
@@ -239,6 +254,12 @@ int AnswerCsv(const std::string& separator, const Streams& streams) {
     Fail(streams, "standart girdi okunamadı.");
     return kFailed;
   }
+  read(input.Finish());
+  if (input.Refused()) {
+    Fail(streams, input.Refusal());
+    return kFailed;
+  }
+  if (!begun && input.MarksOutput()) out.Put("\xEF\xBB\xBF");
   reader.Finish(answer);
   calculator.Summarize(diagnostics);
   if (!flush(0)) return OutputFailed(streams);
