@@ -249,10 +249,13 @@ std::size_t CsvReader::TakeInPieces(const char* begin, const char* end) {
         break;
       }
       case State::Quoted: {
-        // While the row is held, no more of a run than puts it over the limit.
+        // While the row is held, no more of a run than puts it over the
+        // limit: its text, or over the limit already, the bytes held.
         const char* stop = end;
-        if (holding_ && !row_.too_long) {
-          stop = p + std::min(static_cast<std::size_t>(end - p), row_limit_ - size_ + 1);
+        if (holding_) {
+          const std::size_t used =
+              row_.too_long ? held_.size() + static_cast<std::size_t>(p - held_from) : size_;
+          stop = p + std::min(static_cast<std::size_t>(end - p), row_limit_ - used + 1);
         }
         const char* run = p;
         while (p < stop && !EndsQuotedRun(*p)) ++p;
@@ -265,15 +268,11 @@ std::size_t CsvReader::TakeInPieces(const char* begin, const char* end) {
         }
         ++p;
         ++line_;
-        if (row_.too_long) {
-          EndUnclosed();
-        } else {
-          if (!holding_) {
-            StartHolding();
-            held_from = p;
-          }
-          Append(p - 1, p);
+        if (!holding_) {
+          StartHolding();
+          held_from = p;
         }
+        Append(p - 1, p);
         break;
       }
       case State::QuoteInQuoted:
@@ -287,14 +286,16 @@ std::size_t CsvReader::TakeInPieces(const char* begin, const char* end) {
         }
         break;
     }
-    // Over the limit with the quote open the row ends; with it closed the
-    // row is too long, and nothing of it need be read again.
-    if (row_.too_long && holding_ && !row_done_) {
-      if (state_ == State::Quoted) {
-        EndUnclosed();
-      } else {
+    // Over the limit with the quote closed, the row is too long and ends as
+    // such; with it open, the row ends here, unclosed.
+    if (holding_ && row_.too_long && !row_done_) {
+      if (state_ == State::FieldStart || state_ == State::Unquoted) {
         holding_ = false;
         held_.clear();
+      } else if (state_ == State::Quoted &&
+                 (first_line_kept_ ||
+                  held_.size() + static_cast<std::size_t>(p - held_from) > row_limit_)) {
+        EndUnclosed();
       }
     }
   }
@@ -302,23 +303,27 @@ std::size_t CsvReader::TakeInPieces(const char* begin, const char* end) {
   return static_cast<std::size_t>(p - begin);
 }
 
-// At a line break inside the row's quotes, the first one: the row's first
-// line is what it holds so far, less the CR of a CR LF.
+// At a line break inside the row's quotes, the first one held: within the
+// limit, the row's first line is what it holds so far, less the CR of a
+// CR LF.
 void CsvReader::StartHolding() {
   holding_ = true;
   held_.clear();
+  held_line_ = line_;
+  first_line_kept_ = !row_.too_long;
+  if (!first_line_kept_) return;
   const std::size_t field_begin = ends_.empty() ? 0 : ends_.back() + 1;
   first_line_crlf_ = size_ > field_begin && text_[size_ - 1] == '\r';
   first_line_size_ = size_ - (first_line_crlf_ ? 1 : 0);
   first_line_fields_ = ends_.size();
 }
 
-// The row ends where it stands, its quote open; what it held after its
-// first line is read again, and the lines counted again with it.
+// The row ends where it stands, its quote open; what it held is read
+// again, and the lines counted again with it.
 void CsvReader::EndUnclosed() {
   row_.unclosed_quote = true;
   read_again_ = holding_;
-  if (holding_) line_ = row_line_ + 1;
+  if (holding_) line_ = held_line_;
   row_done_ = true;
 }
 
@@ -355,7 +360,7 @@ const CsvRow& CsvReader::Complete() {
   }
   row_.fields.clear();
   row_.raw = {};
-  if (row_.unclosed_quote && holding_) {
+  if (row_.unclosed_quote && holding_ && first_line_kept_) {
     size_ = first_line_size_;
     ends_.resize(first_line_fields_);
     ends_.push_back(size_);

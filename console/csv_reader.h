@@ -18,7 +18,9 @@
 // and reading goes on from the line after that first line: the bytes the
 // open quote took are read again (they are held, as many as a row may hold).
 // A row already over the limit when a quote of it meets a line break is
-// reported unclosed there, and reading goes on after that line break.
+// held from that line break: it ends unclosed, without fields, when its
+// quote is still open after as many bytes as a row may hold or at the end
+// of the stream, and reading goes on after that line break.
 //
 // Most rows lie whole in the bytes fed: their unquoted fields are read
 // where they are. Every other row (split across two calls, over the limit,
@@ -136,8 +138,11 @@ class CsvReader {
   std::vector<std::size_t> ends_;  // where each field ends in text_
   CsvRow row_;
   // A row whose quote holds a line break: its first line as it stood at that
-  // line break, and the bytes read after it.
+  // line break (unless the row was over the limit by then), and the bytes
+  // read after it, from the line held_line_.
   bool holding_ = false;
+  bool first_line_kept_ = false;
+  std::size_t held_line_ = 0;
   std::size_t first_line_size_ = 0;
   std::size_t first_line_fields_ = 0;
   bool first_line_crlf_ = false;

@@ -56,9 +56,12 @@ std::vector<Row> ReadRows(std::string_view input, std::size_t split) {
   return rows;
 }
 
-// Answers run longer than their rows: over the limit they still count.
+// Answers run longer than their rows (a byte that is not UTF-8 becomes
+// three, a message is added): read with a limit no answer reaches, so that
+// a quoted line break in an answer over the row limit cannot end its row
+// as a quote left open.
 std::size_t CountRows(std::string_view text) {
-  console::CsvReader reader(kLimit);
+  console::CsvReader reader(4 * kLimit);
   std::size_t rows = 0;
   const auto count = [&](const console::CsvRow&) { ++rows; };
   reader.Feed(text, count);
