@@ -73,13 +73,13 @@ bool StartsWith(std::string_view bytes, std::string_view start) {
 std::string_view CsvInput::Take(std::string_view bytes) {
   if (Refused()) return {};
   if (encoding_ == Encoding::Unknown) {
-    if (start_.empty() && bytes.size() >= kStart) {
-      TellEncoding(bytes.substr(0, kStart), false);
+    if (start_.empty() && bytes.size() >= start_size_) {
+      TellEncoding(bytes.substr(0, start_size_), false);
     } else {
       start_.append(bytes);
-      if (start_.size() < kStart) return {};
+      if (start_.size() < start_size_) return {};
       bytes = start_;
-      TellEncoding(bytes.substr(0, kStart), false);
+      TellEncoding(bytes.substr(0, start_size_), false);
     }
     if (Refused()) return {};
   } else if (!start_.empty()) {
@@ -126,9 +126,7 @@ std::string_view CsvInput::Read(std::string_view bytes, bool at_end) {
   const std::string_view text = Decode(bytes, at_end);
   if (checked_) return text;
   CheckFirstLine(text);
-  if (!checked_ && !Refused() && (at_end || held_back_.size() + text.size() >= kStart)) {
-    Conclude();  // from as much of the line as there is
-  }
+  if (!checked_ && !Refused() && at_end) Conclude();
   if (Refused()) return {};
   if (checked_ && held_back_.empty()) return text;
   held_back_.append(text);
@@ -212,9 +210,12 @@ void CsvInput::DecodeWindows1254(std::string_view bytes) {
 
 // The fields of the first line that is not empty, told apart as the CSV
 // reader does (a quote opens a field only at its start), with semicolons,
-// tabs and commas each taken for a separator.
+// tabs and commas each taken for a separator. Text held back is bounded: a
+// line not ended in the first bytes of text is judged by what they hold.
 void CsvInput::CheckFirstLine(std::string_view text) {
-  for (std::size_t i = 0; i < text.size();) {
+  const std::size_t length = std::min(text.size(), start_size_ - scanned_);
+  scanned_ += length;
+  for (std::size_t i = 0; i < length;) {
     const char c = text[i];
     switch (state_) {
       case State::LineStart:
@@ -247,6 +248,7 @@ void CsvInput::CheckFirstLine(std::string_view text) {
         break;
     }
   }
+  if (scanned_ == start_size_) Conclude();
 }
 
 void CsvInput::Conclude() {

@@ -29,6 +29,7 @@ class CsvInput {
   // The first bytes the encoding is told from, and the most bytes of the
   // first line held back until its separators are known.
   static constexpr std::size_t kStart = 64 * 1024;
+  explicit CsvInput(std::size_t start = kStart) : start_size_(start) {}
 
   // The UTF-8 text of bytes, the next of the stream, to be read now:
   // possibly more or less than bytes hold, valid until the next call.
@@ -53,11 +54,13 @@ class CsvInput {
   std::string_view Decode(std::string_view bytes, bool at_end);
   void DecodeUtf16(std::string_view bytes, bool at_end);
   void DecodeWindows1254(std::string_view bytes);
-  // Reads text until the first line that is not empty has ended: it is
-  // then known to be separated by semicolons (checked_), or refused.
+  // Reads text until the first line that is not empty has ended, or the
+  // first bytes of text: it is then known to be separated by semicolons
+  // (checked_), or refused.
   void CheckFirstLine(std::string_view text);
   void Conclude();
 
+  std::size_t start_size_;
   Encoding encoding_ = Encoding::Unknown;
   bool marks_output_ = false;
   std::string refusal_;
@@ -69,6 +72,7 @@ class CsvInput {
   bool checked_ = false;   // the first line's separators are known
   std::string held_back_;  // text withheld until then, or being given
   State state_ = State::LineStart;
+  std::size_t scanned_ = 0;  // bytes of text checked
   std::size_t semicolons_ = 0;
   std::size_t tabs_ = 0;
   std::size_t commas_ = 0;

@@ -124,6 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
         InputCase{"decimal_commas", "10,5;100,25\n", "10,5;100,25\n", false, nullptr},
         InputCase{"tab_inside_quotes", "\"a\tb\";c\n", "\"a\tb\";c\n", false, nullptr},
         InputCase{"tab_on_a_later_line", "a;b\nc\td\n", "a;b\nc\td\n", false, nullptr},
+        InputCase{"first_line_judged_by_its_start", std::string(CsvInput::kStart, '\t') + ";x\n",
+                  "", false, "sekmeyle"},
         InputCase{"tab_in_a_last_line_without_its_end", "\n\na\tb", "", false, "sekmeyle"}),
     [](const testing::TestParamInfo<InputCase>& info) { return std::string(info.param.name); });
 
