@@ -34,6 +34,7 @@ void CsvReader::StartRow() {
   row_.crlf = false;
   row_.ended = false;
   row_.plain = true;
+  row_.unclosed_quote = false;
   row_line_ = line_;
   row_open_ = true;
 }
@@ -145,6 +146,7 @@ std::size_t CsvReader::TakeInPlace(const char* begin, const char* end) {
   row_.raw = plain ? std::string_view(begin, static_cast<std::size_t>(row_end - begin))
                    : std::string_view();
   row_.too_long = false;
+  row_.unclosed_quote = false;
   row_.plain = plain;
   row_.ended = true;
   row_line_ = line_;
@@ -197,8 +199,15 @@ std::size_t CsvReader::Take(const char* begin, const char* end) {
     if (taken > 0) return taken;
     StartRow();
   }
+  return TakeInPieces(begin, end);
+}
+
+// The general path: the row's bytes one state at a time, into the row's
+// buffer, and held as they came while the row's quote holds a line break.
+std::size_t CsvReader::TakeInPieces(const char* begin, const char* end) {
   const char* p = begin;
-  while (p < end) {
+  const char* held_from = begin;
+  while (p < end && !row_done_) {
     switch (state_) {
       case State::FieldStart:
         if (*p == '"') {
@@ -221,20 +230,18 @@ std::size_t CsvReader::Take(const char* begin, const char* end) {
         const char* run = p;
         while (p < end && !EndsUnquotedRun(*p)) ++p;
         Append(run, p);  // what did not fit: the row is too long
-        if (p == end) return static_cast<std::size_t>(p - begin);
+        if (p == end) break;
         const char c = *p++;
         if (c == ';') {
           NextField();
           state_ = State::FieldStart;
         } else if (c == '\n') {
           EndRow(false);
-          return static_cast<std::size_t>(p - begin);
         } else if (p == end) {  // a CR, and what follows it comes later
           pending_cr_ = true;
         } else if (*p == '\n') {
           ++p;
           EndRow(true);
-          return static_cast<std::size_t>(p - begin);
         } else {
           row_.plain = false;  // a CR inside a field
           Append(p - 1, p);
@@ -242,17 +249,30 @@ std::size_t CsvReader::Take(const char* begin, const char* end) {
         break;
       }
       case State::Quoted: {
+        // While the row is held, no more of a run than puts it over the
+        // limit: its text, or over the limit already, the bytes held.
+        const char* stop = end;
+        if (holding_) {
+          const std::size_t used =
+              row_.too_long ? held_.size() + static_cast<std::size_t>(p - held_from) : size_;
+          stop = p + std::min(static_cast<std::size_t>(end - p), row_limit_ - used + 1);
+        }
         const char* run = p;
-        while (p < end && !EndsQuotedRun(*p)) ++p;
+        while (p < stop && !EndsQuotedRun(*p)) ++p;
         Append(run, p);
-        if (p == end) return static_cast<std::size_t>(p - begin);
-        if (*p == '\n') {
-          ++line_;
-          Append(p, p + 1);
-        } else {
+        if (p == stop) break;
+        if (*p == '"') {
           state_ = State::QuoteInQuoted;
+          ++p;
+          break;
         }
         ++p;
+        ++line_;
+        if (!holding_) {
+          StartHolding();
+          held_from = p;
+        }
+        Append(p - 1, p);
         break;
       }
       case State::QuoteInQuoted:
@@ -266,8 +286,54 @@ std::size_t CsvReader::Take(const char* begin, const char* end) {
         }
         break;
     }
+    // Over the limit with the quote closed, the row is too long and ends as
+    // such; with it open, the row ends here, unclosed.
+    if (holding_ && row_.too_long && !row_done_) {
+      if (state_ == State::FieldStart || state_ == State::Unquoted) {
+        holding_ = false;
+        held_.clear();
+      } else if (state_ == State::Quoted &&
+                 (first_line_kept_ ||
+                  held_.size() + static_cast<std::size_t>(p - held_from) > row_limit_)) {
+        EndUnclosed();
+      }
+    }
   }
+  if (holding_) held_.insert(held_.end(), held_from, p);
   return static_cast<std::size_t>(p - begin);
+}
+
+// At a line break inside the row's quotes, the first one held: within the
+// limit, the row's first line is what it holds so far, less the CR of a
+// CR LF.
+void CsvReader::StartHolding() {
+  holding_ = true;
+  held_.clear();
+  held_line_ = line_;
+  first_line_kept_ = !row_.too_long;
+  if (!first_line_kept_) return;
+  const std::size_t field_begin = ends_.empty() ? 0 : ends_.back() + 1;
+  first_line_crlf_ = size_ > field_begin && text_[size_ - 1] == '\r';
+  first_line_size_ = size_ - (first_line_crlf_ ? 1 : 0);
+  first_line_fields_ = ends_.size();
+}
+
+// The row ends where it stands, its quote open; what it held is read
+// again, and the lines counted again with it.
+void CsvReader::EndUnclosed() {
+  row_.unclosed_quote = true;
+  read_again_ = holding_;
+  if (holding_) line_ = held_line_;
+  row_done_ = true;
+}
+
+// The bytes held come first, then what is left of those read again before.
+void CsvReader::StartReadingAgain() {
+  held_.insert(held_.end(), again_.begin() + static_cast<std::ptrdiff_t>(again_at_), again_.end());
+  again_.swap(held_);
+  held_.clear();
+  again_at_ = 0;
+  read_again_ = false;
 }
 
 bool CsvReader::FinishStep() {
@@ -281,6 +347,7 @@ bool CsvReader::FinishStep() {
     Append(&cr, &cr + 1);
   }
   EndField();
+  if (state_ == State::Quoted) EndUnclosed();
   return true;
 }
 
@@ -293,6 +360,14 @@ const CsvRow& CsvReader::Complete() {
   }
   row_.fields.clear();
   row_.raw = {};
+  if (row_.unclosed_quote && holding_ && first_line_kept_) {
+    size_ = first_line_size_;
+    ends_.resize(first_line_fields_);
+    ends_.push_back(size_);
+    row_.too_long = false;
+    row_.ended = true;
+    row_.crlf = first_line_crlf_;
+  }
   if (!row_.too_long) {
     std::size_t begin = 0;
     for (std::size_t end : ends_) {
@@ -303,6 +378,7 @@ const CsvRow& CsvReader::Complete() {
   }
   state_ = State::FieldStart;
   row_open_ = false;
+  holding_ = false;
   return row_;
 }
 

@@ -5,6 +5,8 @@
 #include <exception>
 #include <vector>
 
+#include "console/csv_input.h"
+#include "console/line_words.h"
 #include "console/request_forms.h"
 #include "console/utf8.h"
 #include "request/entry_reading.h"
@@ -201,6 +203,11 @@ void CsvCalculator::Calculate(const CsvRow& row, OutputBuffer& out) {
 }
 
 void CsvCalculator::Answer(const CsvRow& row, OutputBuffer& out) {
+  if (row.unclosed_quote) {
+    first_row_ = false;
+    FailRow(row, UnclosedQuoteMessage(row.line), out);
+    return;
+  }
   // Most rows: four numbers of a sheet, all read whole.
   if (!first_row_ && row.fields.size() == kFields && !row.too_long) {
     bool read = false;
@@ -278,6 +285,7 @@ int CsvCalculator::Status() const {
 }
 
 int AnswerCsv(const std::string& separator, DecimalMark mark, const Streams& streams) {
+  CsvInput input;
   CsvReader reader;
   CsvCalculator calculator(separator, mark);
   std::vector<char> chunk(kChunk);
@@ -295,9 +303,22 @@ int AnswerCsv(const std::string& separator, DecimalMark mark, const Streams& str
     out.Clear();
     return written;
   };
-  std::size_t read = 0;
-  while ((read = std::fread(chunk.data(), 1, chunk.size(), streams.in)) > 0) {
-    reader.Feed(std::string_view(chunk.data(), read), answer);
+  // The input's text to the rows, the answer begun with a byte order mark
+  // where the input calls for one.
+  bool begun = false;
+  const auto read = [&](std::string_view text) {
+    if (text.empty()) return;
+    if (!begun && input.MarksOutput()) out.Put("\xEF\xBB\xBF");
+    begun = true;
+    reader.Feed(text, answer);
+  };
+  std::size_t read_bytes = 0;
+  while ((read_bytes = std::fread(chunk.data(), 1, chunk.size(), streams.in)) > 0) {
+    read(input.Take(std::string_view(chunk.data(), read_bytes)));
+    if (input.Refused()) {
+      Fail(streams, input.Refusal());
+      return kFailed;
+    }
     if (!flush(kChunk)) return OutputFailed(streams);
   }
   if (std::ferror(streams.in)) {
@@ -305,6 +326,12 @@ int AnswerCsv(const std::string& separator, DecimalMark mark, const Streams& str
     Fail(streams, "standart girdi okunamadı.");
     return kFailed;
   }
+  read(input.Finish());
+  if (input.Refused()) {
+    Fail(streams, input.Refusal());
+    return kFailed;
+  }
+  if (!begun && input.MarksOutput()) out.Put("\xEF\xBB\xBF");
   reader.Finish(answer);
   calculator.Summarize(diagnostics);
   if (!flush(0)) return OutputFailed(streams);

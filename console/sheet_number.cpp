@@ -92,8 +92,8 @@ SheetNumber ReadSheetNumber(std::string_view field, DecimalMark mark, std::strin
   if (mark == DecimalMark::Either && commas == 0 && periods == 1) {
     // "1.250": a decimal point, or a thousand and a quarter grouped?
     const std::size_t point = mantissa.find('.');
-    const bool grouping_shape = point >= 1 && point <= 3 && mantissa[0] != '0' &&
-                                mantissa.size() - point - 1 == 3;
+    const bool grouping_shape =
+        point >= 1 && point <= 3 && mantissa[0] != '0' && mantissa.size() - point - 1 == 3;
     if (grouping_shape) {
       const std::size_t sign = scratch.size();
       scratch.append(mantissa.data(), point).append(mantissa.substr(point + 1)).append(exponent);
@@ -106,8 +106,9 @@ SheetNumber ReadSheetNumber(std::string_view field, DecimalMark mark, std::strin
     }
     decimal = '.';
     group = ',';
-  } else if (decimals > 1 || (decimals == 1 && groups > 0 &&
-                              mantissa.find(group, mantissa.find(decimal)) != std::string_view::npos)) {
+  } else if (decimals > 1 ||
+             (decimals == 1 && groups > 0 &&
+              mantissa.find(group, mantissa.find(decimal)) != std::string_view::npos)) {
     return number;  // two decimal marks, or a group mark after the decimal one
   }
   const std::size_t at = mantissa.find(decimal);

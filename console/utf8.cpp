@@ -1,6 +1,7 @@
 #include "console/utf8.h"
 
 #include <cstddef>
+#include <string>
 
 namespace console {
 namespace {
@@ -37,6 +38,22 @@ std::size_t SequenceLength(std::string_view bytes) {
   return length;
 }
 
+// Whether bytes, shorter than a sequence, are the start of a valid one.
+bool IsCutSequence(std::string_view bytes) {
+  if (bytes.empty() || bytes.size() > 3) return false;
+  // The sequence made whole with the smallest byte each place allows.
+  std::string whole(bytes);
+  const unsigned char lead = static_cast<unsigned char>(bytes[0]);
+  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+  while (whole.size() < length) {
+    const bool second = whole.size() == 1;
+    whole += static_cast<char>(second && lead == 0xE0   ? 0xA0
+                               : second && lead == 0xF0 ? 0x90
+                                                        : 0x80);
+  }
+  return bytes.size() < length && SequenceLength(whole) == length;
+}
+
 bool IsAscii(std::string_view bytes) {
   for (char c : bytes) {
     if (static_cast<unsigned char>(c) >= 0x80) return false;
@@ -51,6 +68,15 @@ bool IsValidUtf8(std::string_view bytes) {
   while (!bytes.empty()) {
     const std::size_t length = SequenceLength(bytes);
     if (length == 0) return false;
+    bytes.remove_prefix(length);
+  }
+  return true;
+}
+
+bool IsValidUtf8Start(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const std::size_t length = SequenceLength(bytes);
+    if (length == 0) return IsCutSequence(bytes);
     bytes.remove_prefix(length);
   }
   return true;

@@ -10,6 +10,10 @@ namespace console {
 
 bool IsValidUtf8(std::string_view bytes);
 
+// Valid UTF-8 but for a sequence that the end of bytes may cut short: the
+// start of a longer text.
+bool IsValidUtf8Start(std::string_view bytes);
+
 // Appends bytes with each invalid sequence replaced by U+FFFD.
 void AppendValidUtf8(std::string& out, std::string_view bytes);
 

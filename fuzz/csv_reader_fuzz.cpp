@@ -18,8 +18,11 @@ struct Row {
   std::vector<std::string> fields;
   bool crlf = false;
   bool too_long = false;
+  bool unclosed_quote = false;
+  std::size_t line = 0;
   bool operator==(const Row& other) const {
-    return fields == other.fields && crlf == other.crlf && too_long == other.too_long;
+    return fields == other.fields && crlf == other.crlf && too_long == other.too_long &&
+           unclosed_quote == other.unclosed_quote && line == other.line;
   }
 };
 
@@ -30,7 +33,13 @@ std::vector<Row> ReadRows(std::string_view input, std::size_t split) {
   console::CsvReader reader(kLimit);
   std::vector<Row> rows;
   const auto take = [&](const console::CsvRow& row) {
-    rows.push_back({{row.fields.begin(), row.fields.end()}, row.crlf, row.too_long});
+    FUZZ_CHECK(rows.empty() || row.line > rows.back().line, "row on line %zu after line %zu",
+               row.line, rows.empty() ? 0 : rows.back().line);
+    rows.push_back({{row.fields.begin(), row.fields.end()},
+                    row.crlf,
+                    row.too_long,
+                    row.unclosed_quote,
+                    row.line});
     FUZZ_CHECK(row.too_long || !row.fields.empty(), "a row without fields on line %zu", row.line);
     if (row.plain && !row.too_long) {
       std::string joined;
@@ -47,9 +56,12 @@ std::vector<Row> ReadRows(std::string_view input, std::size_t split) {
   return rows;
 }
 
-// Answers run longer than their rows: over the limit they still count.
+// Answers run longer than their rows (a byte that is not UTF-8 becomes
+// three, a message is added): read with a limit no answer reaches, so that
+// a quoted line break in an answer over the row limit cannot end its row
+// as a quote left open.
 std::size_t CountRows(std::string_view text) {
-  console::CsvReader reader(kLimit);
+  console::CsvReader reader(4 * kLimit);
   std::size_t rows = 0;
   const auto count = [&](const console::CsvRow&) { ++rows; };
   reader.Feed(text, count);

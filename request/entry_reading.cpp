@@ -57,8 +57,9 @@ bool IsCatalogueItem(std::string_view text) {
   for (const PipeSize& size : kPipeSizes) {
     const std::string_view before = size.before_inch_mark;
     const std::string_view after = size.after_inch_mark;
-    if (text.size() == before.size() + 1 + after.size() && text.substr(0, before.size()) == before &&
-        text[before.size()] == '"' && text.substr(before.size() + 1) == after) {
+    if (text.size() == before.size() + 1 + after.size() &&
+        text.substr(0, before.size()) == before && text[before.size()] == '"' &&
+        text.substr(before.size() + 1) == after) {
       return true;
     }
   }
@@ -95,9 +96,9 @@ std::uint32_t CodePointAt(std::string_view text, std::size_t i, std::size_t& len
 bool LooksLikePartOfANumber(std::uint32_t c) {
   const auto in = [c](std::uint32_t low, std::uint32_t high) { return c >= low && c <= high; };
   return c == 0x00A0 || in(0x2000, 0x200B) || c == 0x202F || c == 0x205F || c == 0x3000 ||
-         c == 0xFEFF ||                                                  // spaces
+         c == 0xFEFF ||  // spaces
          in(0x2010, 0x2015) || c == 0x2212 || c == 0xFE63 || c == 0xFF0B || c == 0xFF0D ||  // signs
-         c == 0xFF0E || c == 0x066B || c == 0x00B7 ||                    // points
+         c == 0xFF0E || c == 0x066B || c == 0x00B7 ||  // points
          in(0xFF10, 0xFF19) || in(0x0660, 0x0669) || in(0x06F0, 0x06F9) || in(0x0966, 0x096F) ||
          c == 0x00B2 || c == 0x00B3 || c == 0x00B9 || in(0x2070, 0x2079) || in(0x2080, 0x2089);
 }

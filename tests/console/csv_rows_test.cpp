@@ -218,6 +218,34 @@ TEST(CsvRows, ATooLongRowFailsAndReadingGoesOn) {
   EXPECT_EQ(a.status, console::kFailed);
 }
 
+// The open quote fails its own row, and every row after it is answered.
+TEST(CsvRows, AnUnclosedQuoteFailsItsRowAndNoRowAfterItIsLost) {
+  std::string input = "10;100;\"53;7\n";
+  std::string expected =
+      "10;100;\"53;7\";;;;tırnak kapanmadı: satır 1'de açılan tırnak işareti kapatılmamış. Sonraki "
+      "satırlar kendi başlarına okundu.;\n";
+  for (int i = 0; i < 20000; ++i) {
+    input += "10;100;68.8;7\n";
+    expected += Line("10;100;68.8;7", "0.054", kWithin);
+  }
+  for (std::size_t piece : {std::string_view::npos, std::size_t{1}}) {
+    const Answered a = Answer(input, ".", piece);
+    EXPECT_EQ(a.out, expected) << "in pieces of " << piece;
+    EXPECT_EQ(a.err,
+              "hata: 1 satır hesaplanamadı (ilki satır 1); nedeni satırın hata sütununda.\n");
+    EXPECT_EQ(a.status, console::kFailed);
+  }
+}
+
+TEST(CsvRows, AnUnclosedQuoteLaterOnNamesItsLine) {
+  const Answered a = Answer("10;100;68.8;7\r\n10;100;\"53\r\n5;50;53;7\r\n");
+  EXPECT_EQ(a.out,
+            Line("10;100;68.8;7", "0.054", kWithin, "", "\r\n") +
+                "10;100;53;;;;tırnak kapanmadı: satır 2'de açılan tırnak işareti kapatılmamış. "
+                "Sonraki satırlar kendi başlarına okundu.;\r\n" +
+                Line("5;50;53;7", "0.028", kWithin, "", "\r\n"));
+}
+
 // Every row with words carries them, not only the first few; standard error
 // counts them.
 TEST(CsvRows, EveryRowCarriesItsOwnWords) {

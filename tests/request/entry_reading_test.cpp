@@ -66,9 +66,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "Uyarı: Boru Uzunluğu \"10\\n20\" yazıldı, 10 olarak okundu; \"20\" yok "
                     "sayıldı."},
         // Pasted characters that look like part of a number but are not ASCII.
-        ReadingCase{Entry::Flow, "\u00A010",
-                    "Uyarı: Serbest Hava Debisi \"\u00A010\" yazıldı, 0 olarak okundu; U+00A0 ASCII "
-                    "değil: yalnızca ASCII rakamlar, boşluk, nokta ve işaretler okunur."},
+        ReadingCase{
+            Entry::Flow, "\u00A010",
+            "Uyarı: Serbest Hava Debisi \"\u00A010\" yazıldı, 0 olarak okundu; U+00A0 ASCII "
+            "değil: yalnızca ASCII rakamlar, boşluk, nokta ve işaretler okunur."},
         ReadingCase{Entry::Flow, "\uFF11\uFF10",
                     "Uyarı: Serbest Hava Debisi \"\uFF11\uFF10\" yazıldı, 0 olarak okundu; U+FF11 "
                     "ASCII değil: yalnızca ASCII rakamlar, boşluk, nokta ve işaretler okunur."},
