@@ -1,6 +1,8 @@
 #include "console/utf8.h"
 
 #include <cstddef>
+
+#include "request/quoted_text.h"
 #include <string>
 
 namespace console {
@@ -99,23 +101,7 @@ void AppendQuoted(std::string& out, std::string_view text) {
   std::string valid;
   AppendValidUtf8(valid, text);
   out += '"';
-  for (char c : valid) {
-    const unsigned char byte = static_cast<unsigned char>(c);
-    if (c == '\n') {
-      out += "\\n";
-    } else if (c == '\r') {
-      out += "\\r";
-    } else if (c == '\t') {
-      out += "\\t";
-    } else if (byte < 0x20 || byte == 0x7F) {
-      constexpr char kHex[] = "0123456789abcdef";
-      out += "\\x";
-      out += kHex[byte >> 4];
-      out += kHex[byte & 0xF];
-    } else {
-      out += c;
-    }
-  }
+  for (char c : valid) request::AppendQuotedByte(out, c);
   out += '"';
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "request/pipe_sizes.h"
+#include "request/quoted_text.h"
 #include "runtime/conversions/number_reader.h"
 #include "runtime/conversions/runtime_error.h"
 
@@ -120,7 +121,7 @@ void AppendCodePointName(std::string& out, std::uint32_t c) {
 }
 
 // A typed text in double quotes, on one line and not too long to be read
-// out: control characters as \n, \t or \xNN, at most 40 characters, then "…".
+// out: control characters escaped, at most 40 characters, then "…".
 void AppendQuoted(std::string& out, std::string_view text) {
   constexpr std::size_t kShownCharacters = 40;
   out += '"';
@@ -132,16 +133,8 @@ void AppendQuoted(std::string& out, std::string_view text) {
       break;
     }
     CodePointAt(text, i, length);
-    const unsigned char byte = static_cast<unsigned char>(text[i]);
-    if (text[i] == '\n') {
-      out += "\\n";
-    } else if (text[i] == '\t') {
-      out += "\\t";
-    } else if (byte < 0x20 || byte == 0x7F) {
-      constexpr char kHex[] = "0123456789abcdef";
-      out += "\\x";
-      out += kHex[byte >> 4];
-      out += kHex[byte & 0xF];
+    if (length == 1) {
+      AppendQuotedByte(out, text[i]);
     } else {
       out.append(text.substr(i, length));
     }
