@@ -116,9 +116,16 @@ void CsvCalculator::FailRow(const CsvRow& row, std::string_view message, OutputB
 
 bool CsvCalculator::ReadPlainNumbers(const CsvRow& row) {
   for (std::size_t i = 0; i < kFields; ++i) {
+    if (ReadPlainSheetNumber(row.fields[i], mark_, number_, values_[i])) continue;
     const SheetNumber number = ReadSheetNumber(row.fields[i], mark_, number_);
-    if (number.kind != SheetNumber::Kind::Number) return false;
-    values_[i] = number.value;
+    if (number.kind == SheetNumber::Kind::Number) {
+      values_[i] = number.value;
+    } else if (number.kind == SheetNumber::Kind::NotNumber &&
+               request::ReadWhole(request::kEntries[i], row.fields[i])) {
+      values_[i] = runtime::ReadNumber(row.fields[i]);  // a catalogue item
+    } else {
+      return false;
+    }
   }
   return true;
 }

@@ -40,7 +40,8 @@ class CsvCalculator {
   int Status() const;
 
  private:
-  // The four fields of most rows: numbers of a sheet, each read whole.
+  // The four fields of most rows: numbers of a sheet, or a catalogue item
+  // as the diameter, each read whole.
   bool ReadPlainNumbers(const CsvRow& row);
   // Every other row of four fields; false where it failed.
   bool ReadFields(const CsvRow& row, OutputBuffer& out);

@@ -43,13 +43,111 @@ bool AppendWhole(std::string& out, std::string_view whole, char group) {
   return true;
 }
 
-double Read(const std::string& text) { return runtime::ScanNumber(text).value; }
+double Read(std::string_view text) { return runtime::ScanNumber(text).value; }
+
+// A number with no group mark, its decimal mark a comma: read from a copy
+// with a period, on the stack where it is short, as nearly all are.
+double ReadWithDecimalComma(std::string_view number, std::string& scratch) {
+  char copy[64];
+  std::string_view text;
+  if (number.size() <= sizeof copy) {
+    for (std::size_t i = 0; i < number.size(); ++i) copy[i] = number[i] == ',' ? '.' : number[i];
+    text = std::string_view(copy, number.size());
+  } else {
+    scratch.assign(number.data(), number.size());
+    for (char& c : scratch) {
+      if (c == ',') c = '.';
+    }
+    text = scratch;
+  }
+  return Read(text);
+}
+
+
+enum class Look { Read, NoNumber, Unsure };
+
+// What a byte can be in a number of a sheet, as a table: one look-up for
+// each byte of most fields.
+enum Kind : unsigned char { kOther, kDigit, kMark, kBlank, kOfANumber };
+struct Kinds {
+  Kind of[256] = {};
+  constexpr Kinds() {
+    for (char c = '0'; c <= '9'; ++c) of[static_cast<unsigned char>(c)] = kDigit;
+    for (char c : {',', '.'}) of[static_cast<unsigned char>(c)] = kMark;
+    for (char c : {' ', '\t', '\r', '\n'}) of[static_cast<unsigned char>(c)] = kBlank;
+    for (char c : {'e', 'E', '+', '-'}) of[static_cast<unsigned char>(c)] = kOfANumber;
+  }
+};
+constexpr Kinds kKinds;
+
+Kind KindOf(char c) { return kKinds.of[static_cast<unsigned char>(c)]; }
+
+// Most fields, at one look: blanks, a sign, digits and at most one mark,
+// which is the decimal one and cannot be taken for a group mark; or a
+// character that no number of a sheet holds (a catalogue item's blank
+// before its parenthesis). Unsure for any other field, which the whole
+// reading below then takes.
+Look ReadQuickly(std::string_view field, DecimalMark mark, std::string& scratch, double& value) {
+  const char* p = field.data();
+  const char* const end = p + field.size();
+  while (p != end && IsBlank(*p)) ++p;
+  const char* const start = p;
+  if (p != end && (*p == '-' || *p == '+')) ++p;
+  const char* const digits = p;
+  const char* at = nullptr;
+  Kind kind = kBlank;
+  for (; p != end; ++p) {
+    kind = KindOf(*p);
+    if (kind == kDigit) continue;
+    if (kind != kMark || at != nullptr) break;
+    at = p;
+  }
+  const char* const stop = p;
+  if (p != end) {
+    while (p != end && kind == kBlank) kind = ++p == end ? kBlank : KindOf(*p);
+    if (p != end) return kind == kOther ? Look::NoNumber : Look::Unsure;
+  }
+  if (stop == digits || (at != nullptr && stop - digits == 1)) return Look::Unsure;
+  const std::string_view number_text(start, static_cast<std::size_t>(stop - start));
+  if (at == nullptr) {
+    value = Read(number_text);
+    return Look::Read;
+  }
+  if (*at == '.') {
+    if (mark == DecimalMark::Comma) return Look::Unsure;
+    // "1.250" may be a grouping.
+    if (mark == DecimalMark::Either && stop - at == 4 && at - digits <= 3 && *digits != '0') {
+      return Look::Unsure;
+    }
+    value = Read(number_text);
+    return Look::Read;
+  }
+  if (mark == DecimalMark::Point) return Look::Unsure;
+  value = ReadWithDecimalComma(number_text, scratch);
+  return Look::Read;
+}
 
 }  // namespace
 
+bool ReadPlainSheetNumber(std::string_view field, DecimalMark mark, std::string& scratch,
+                          double& value) {
+  return ReadQuickly(field, mark, scratch, value) == Look::Read;
+}
+
 SheetNumber ReadSheetNumber(std::string_view field, DecimalMark mark, std::string& scratch) {
+  SheetNumber number;
+  switch (ReadQuickly(field, mark, scratch, number.value)) {
+    case Look::Read:
+      number.kind = SheetNumber::Kind::Number;
+      return number;
+    case Look::NoNumber:
+      return number;
+    case Look::Unsure:
+      break;
+  }
   while (!field.empty() && IsBlank(field.front())) field.remove_prefix(1);
   while (!field.empty() && IsBlank(field.back())) field.remove_suffix(1);
+  const std::string_view number_text = field;  // with its sign
   scratch.clear();
   if (!field.empty() && (field.front() == '-' || field.front() == '+')) {
     scratch += field.front();
@@ -82,7 +180,6 @@ SheetNumber ReadSheetNumber(std::string_view field, DecimalMark mark, std::strin
   }
   if (!digits) return {};
 
-  SheetNumber number;
   number.kind = SheetNumber::Kind::Misplaced;
   char decimal = ',';
   char group = '.';
@@ -110,6 +207,14 @@ SheetNumber ReadSheetNumber(std::string_view field, DecimalMark mark, std::strin
              (decimals == 1 && groups > 0 &&
               mantissa.find(group, mantissa.find(decimal)) != std::string_view::npos)) {
     return number;  // two decimal marks, or a group mark after the decimal one
+  }
+  // Most fields: no group mark, so the text is the number but for its
+  // decimal mark.
+  if (commas + periods == (decimal == ',' ? commas : periods)) {
+    number.value = decimal == '.' || commas == 0 ? Read(number_text)
+                                                 : ReadWithDecimalComma(number_text, scratch);
+    number.kind = SheetNumber::Kind::Number;
+    return number;
   }
   const std::size_t at = mantissa.find(decimal);
   if (!AppendWhole(scratch, mantissa.substr(0, at), group)) return number;

@@ -40,4 +40,9 @@ struct SheetNumber {
 // runtime::RuntimeError(Overflow) for a number beyond the double range.
 SheetNumber ReadSheetNumber(std::string_view field, DecimalMark mark, std::string& scratch);
 
+// The same for most fields at one look (digits with at most one decimal
+// mark): true with the value, or false where ReadSheetNumber has to look.
+bool ReadPlainSheetNumber(std::string_view field, DecimalMark mark, std::string& scratch,
+                          double& value);
+
 }  // namespace console
