@@ -89,6 +89,7 @@ CsvCalculator::CsvCalculator(const std::string& separator, DecimalMark mark)
   for (bool above : {false, true})
     grade_[above] = ";" + request::GradeWords(above, separator) + ";;";
   no_grade_ = ";" + std::string(request::kNoGrade) + ";;";
+  limit_shown_ = request::ShownLoss(request::kAcceptableLoss, separator);
 }
 
 std::string_view CsvCalculator::Ending(const CsvRow& row) {
@@ -197,13 +198,21 @@ void CsvCalculator::Calculate(const CsvRow& row, OutputBuffer& out) {
     }
   }
   out.Put(';');
-  out.Put(request::ShownLoss(state_.PressureLoss, separator_));
+  const std::string shown = request::ShownLoss(state_.PressureLoss, separator_);
+  out.Put(shown);
   if (!no_grade.empty()) {
     out.Put(no_grade_);
   } else {
     const bool above = request::IsAboveLimit(state_.PressureLoss);
     if (above) ++rows_above_;
     out.Put(grade_[above]);
+    // A loss shown as the limit but on either side of it: the words say
+    // which, so that the grade never seems to contradict the number.
+    if (shown == limit_shown_ && state_.PressureLoss != request::kAcceptableLoss) {
+      if (!words_.empty()) words_ += ' ';
+      words_ += "Kayıp yuvarlanmadan " +
+                request::UnroundedLoss(state_.PressureLoss, shown, separator_) + " bar.";
+    }
   }
   AppendField(out, words_);
   out.Put(Ending(row));

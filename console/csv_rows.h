@@ -4,7 +4,8 @@
 // each row out with four columns added: the loss as shown, the grade in
 // words ("değerlendirilemez" for a loss that is no grade), for a row that
 // fails the reason (the others go on), and the row's own warnings: each
-// field not read whole and why the loss is no grade. Fields are read as the
+// field not read whole and why the loss is no grade (and, for a loss shown
+// as the limit but above or below it, the loss unrounded). Fields are read as the
 // spreadsheet that saved them meant (console/sheet_number.h); a field that
 // is no number of a sheet, such as a catalogue item, is read as the window
 // reads it. An optional header, the first row that is not empty, gets the
@@ -55,6 +56,7 @@ class CsvCalculator {
   // by [above the limit].
   std::string grade_[2];
   std::string no_grade_;
+  std::string limit_shown_;  // the limit as a loss is shown, "0,1"
   calc::CalculationState state_;
   double values_[4] = {};
   bool first_row_ = true;

@@ -123,6 +123,11 @@ INSTANTIATE_TEST_SUITE_P(
                 Line("10;100;1e-320;7", "0.0", "değerlendirilemez",
                      "Sonuç değerlendirilemez: Boru İç Çapı sıfır."),
                 console::kWarnings},
+        // Shown as the limit, but above it: the unrounded loss in words; the
+        // texts were read whole, so no warning's status.
+        RowCase{"10;50.5;53;7\n",
+                Line("10;50.5;53;7", "0.1", kAbove, "Kayıp yuvarlanmadan 0.10031229 bar."),
+                console::kAboveLimit},
         // A zero flow is a grade: no air, no loss.
         RowCase{"0;100;53;7\n", Line("0;100;53;7", "0.0", kWithin), console::kWithinLimit}));
 
