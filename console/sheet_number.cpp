@@ -63,7 +63,6 @@ double ReadWithDecimalComma(std::string_view number, std::string& scratch) {
   return Read(text);
 }
 
-
 enum class Look { Read, NoNumber, Unsure };
 
 // What a byte can be in a number of a sheet, as a table: one look-up for

@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
-#include "request/quoted_text.h"
 #include <string>
+#include "request/quoted_text.h"
 
 namespace console {
 namespace {
