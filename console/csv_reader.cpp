@@ -202,6 +202,67 @@ std::size_t CsvReader::Take(const char* begin, const char* end) {
   return TakeInPieces(begin, end);
 }
 
+// An unquoted field's bytes from p, up to and with what ends it: where the
+// reading goes on.
+const char* CsvReader::TakeUnquoted(const char* p, const char* end) {
+  // The plain bytes of a field straight into the row, most of a row.
+  if (!row_.too_long) {
+    char* out = text_.data() + size_;
+    const char* const stop = p + std::min(static_cast<std::size_t>(end - p), row_limit_ - size_);
+    while (p < stop && !EndsUnquotedRun(*p)) *out++ = *p++;
+    size_ = static_cast<std::size_t>(out - text_.data());
+  }
+  const char* run = p;
+  while (p < end && !EndsUnquotedRun(*p)) ++p;
+  Append(run, p);  // what did not fit: the row is too long
+  if (p == end) return p;
+  const char c = *p++;
+  if (c == ';') {
+    NextField();
+    state_ = State::FieldStart;
+  } else if (c == '\n') {
+    EndRow(false);
+  } else if (p == end) {  // a CR, and what follows it comes later
+    pending_cr_ = true;
+  } else if (*p == '\n') {
+    ++p;
+    EndRow(true);
+  } else {
+    row_.plain = false;  // a CR inside a field
+    Append(p - 1, p);
+  }
+  return p;
+}
+
+// A quoted field's bytes from p, up to its next quote or line break; a
+// line break starts holding the row's bytes (from held_from) if nothing did.
+const char* CsvReader::TakeQuoted(const char* p, const char* end, const char*& held_from) {
+  // While the row is held, no more of a run than puts it over the limit:
+  // its text, or over the limit already, the bytes held.
+  const char* stop = end;
+  if (holding_) {
+    const std::size_t used =
+        row_.too_long ? held_.size() + static_cast<std::size_t>(p - held_from) : size_;
+    stop = p + std::min(static_cast<std::size_t>(end - p), row_limit_ - used + 1);
+  }
+  const char* run = p;
+  while (p < stop && !EndsQuotedRun(*p)) ++p;
+  Append(run, p);
+  if (p == stop) return p;
+  if (*p == '"') {
+    state_ = State::QuoteInQuoted;
+    return p + 1;
+  }
+  ++p;
+  ++line_;
+  if (!holding_) {
+    StartHolding();
+    held_from = p;
+  }
+  Append(p - 1, p);
+  return p;
+}
+
 // The general path: the row's bytes one state at a time, into the row's
 // buffer, and held as they came while the row's quote holds a line break.
 std::size_t CsvReader::TakeInPieces(const char* begin, const char* end) {
@@ -218,63 +279,12 @@ std::size_t CsvReader::TakeInPieces(const char* begin, const char* end) {
         }
         state_ = State::Unquoted;
         [[fallthrough]];
-      case State::Unquoted: {
-        // The plain bytes of a field straight into the row, most of a row.
-        if (!row_.too_long) {
-          char* out = text_.data() + size_;
-          const char* const stop =
-              p + std::min(static_cast<std::size_t>(end - p), row_limit_ - size_);
-          while (p < stop && !EndsUnquotedRun(*p)) *out++ = *p++;
-          size_ = static_cast<std::size_t>(out - text_.data());
-        }
-        const char* run = p;
-        while (p < end && !EndsUnquotedRun(*p)) ++p;
-        Append(run, p);  // what did not fit: the row is too long
-        if (p == end) break;
-        const char c = *p++;
-        if (c == ';') {
-          NextField();
-          state_ = State::FieldStart;
-        } else if (c == '\n') {
-          EndRow(false);
-        } else if (p == end) {  // a CR, and what follows it comes later
-          pending_cr_ = true;
-        } else if (*p == '\n') {
-          ++p;
-          EndRow(true);
-        } else {
-          row_.plain = false;  // a CR inside a field
-          Append(p - 1, p);
-        }
+      case State::Unquoted:
+        p = TakeUnquoted(p, end);
         break;
-      }
-      case State::Quoted: {
-        // While the row is held, no more of a run than puts it over the
-        // limit: its text, or over the limit already, the bytes held.
-        const char* stop = end;
-        if (holding_) {
-          const std::size_t used =
-              row_.too_long ? held_.size() + static_cast<std::size_t>(p - held_from) : size_;
-          stop = p + std::min(static_cast<std::size_t>(end - p), row_limit_ - used + 1);
-        }
-        const char* run = p;
-        while (p < stop && !EndsQuotedRun(*p)) ++p;
-        Append(run, p);
-        if (p == stop) break;
-        if (*p == '"') {
-          state_ = State::QuoteInQuoted;
-          ++p;
-          break;
-        }
-        ++p;
-        ++line_;
-        if (!holding_) {
-          StartHolding();
-          held_from = p;
-        }
-        Append(p - 1, p);
+      case State::Quoted:
+        p = TakeQuoted(p, end, held_from);
         break;
-      }
       case State::QuoteInQuoted:
         if (*p == '"') {  // a doubled quote stands for one
           Append(p, p + 1);

@@ -106,6 +106,8 @@ class CsvReader {
   // it took (it may take none and still have moved on).
   std::size_t Take(const char* begin, const char* end);
   std::size_t TakeInPieces(const char* begin, const char* end);
+  const char* TakeUnquoted(const char* p, const char* end);
+  const char* TakeQuoted(const char* p, const char* end, const char*& held_from);
   std::size_t TakeInPlace(const char* begin, const char* end);
   static bool EndsFieldInPlace(const char* p, const char* stop);
   const char* TakeQuotedInPlace(const char* p, const char* stop, char*& copied,

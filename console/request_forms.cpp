@@ -83,15 +83,16 @@ std::string OneLine(std::string_view message) {
   return line;
 }
 
-int AnswerRequest(const RequestTexts& texts, const std::string& separator, const Streams& streams) {
+int AnswerRequest(const calc::EntryTexts& texts, const std::string& separator,
+                  const Streams& streams) {
   bool warned = false;
-  warned |= WarnAbout(streams, request::Entry::Flow, texts.flow);
-  warned |= WarnAbout(streams, request::Entry::Length, texts.length);
-  warned |= WarnAbout(streams, request::Entry::Diameter, texts.diameter);
-  warned |= WarnAbout(streams, request::Entry::Pressure, texts.pressure);
+  warned |= WarnAbout(streams, request::Entry::Flow, texts.free_air_flow);
+  warned |= WarnAbout(streams, request::Entry::Length, texts.pipe_length);
+  warned |= WarnAbout(streams, request::Entry::Diameter, texts.inner_diameter);
+  warned |= WarnAbout(streams, request::Entry::Pressure, texts.inlet_pressure);
   calc::CalculationState state;
   try {
-    calc::CalculatePressureLoss(state, {texts.flow, texts.length, texts.diameter, texts.pressure});
+    calc::CalculatePressureLoss(state, texts);
   } catch (...) {
     Fail(streams, CaughtFailureMessage());
     return kFailed;

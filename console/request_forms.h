@@ -8,20 +8,14 @@
 #include <string>
 #include <string_view>
 
+#include "calc/pressure_loss.h"
 #include "console/streams.h"
 
 namespace console {
 
-// The four entry texts of one request, in the window's order.
-struct RequestTexts {
-  std::string_view flow;
-  std::string_view length;
-  std::string_view diameter;
-  std::string_view pressure;
-};
-
 // "0,199 bar: çok yüksek, 0,1 bar sınırının üstünde." on standard output.
-int AnswerRequest(const RequestTexts& texts, const std::string& separator, const Streams& streams);
+int AnswerRequest(const calc::EntryTexts& texts, const std::string& separator,
+                  const Streams& streams);
 
 // One line for each catalogue pipe (its item, the loss as shown, the grade)
 // and last the smallest pipe within the limit, or that none is.

@@ -5,8 +5,8 @@
 namespace console {
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+using runtime::IsBlank;
+using runtime::IsDigit;
 
 bool AllDigits(std::string_view text) {
   for (char c : text) {

@@ -11,9 +11,8 @@
 namespace request {
 namespace {
 
-// The blanks that the number reader skips before a number.
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+using runtime::IsBlank;
+using runtime::IsDigit;
 
 std::string_view TrimBlanks(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);

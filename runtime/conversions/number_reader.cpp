@@ -13,9 +13,6 @@
 namespace runtime {
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
 // The parts of a number found in a text, as positions into it.
 struct NumberExtent {
   std::size_t start = 0;  // first character after the blanks

@@ -27,6 +27,11 @@
 
 namespace runtime {
 
+// The characters of a number as the reader takes them, for what reads texts
+// beside it: the decimal digits, and the blanks it skips before a number.
+constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
 struct ScannedNumber {
   double value = 0.0;
   std::size_t length = 0;  // characters of the text that belong to the number

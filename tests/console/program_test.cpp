@@ -4,13 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
-#include "calc/pressure_loss.h"
 #include "request/failure_messages.h"
-#include "request/grade.h"
-#include "request/pipe_sizes.h"
 #include "request_cases.h"
 #include "run_program.h"
 
@@ -184,11 +182,35 @@ struct TableCase {
   std::string last_line;
 };
 
-TEST(Table, RowsAreTheCalculationForEveryPipeAndTheSmallestWithinTheLimit) {
+// Every catalogue pipe's line, the loss aligned on its decimal separator,
+// and the smallest pipe within the limit; the losses checked against the
+// formula worked out apart from the program.
+TEST(Table, EveryPipesLossAndTheSmallestWithinTheLimit) {
+  const auto run = RunProgram({"--tablo", "10", "100", "7"}, {}, {"LC_ALL=tr_TR.UTF-8"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out,
+            "6.2  (1/8\", DN 6)       9067,42 bar: çok yüksek, 0,1 bar sınırının üstünde.\n"
+            "8.8  (1/4\", DN 8)      1574,087 bar: çok yüksek, 0,1 bar sınırının üstünde.\n"
+            "12.5  (3/8\", DN 10)     272,202 bar: çok yüksek, 0,1 bar sınırının üstünde.\n"
+            "16.0  (1/2\", DN 15)      79,221 bar: çok yüksek, 0,1 bar sınırının üstünde.\n"
+            "21.6  (3/4\", DN 20)      17,667 bar: çok yüksek, 0,1 bar sınırının üstünde.\n"
+            "27.2  (1\", DN 25)          5,58 bar: çok yüksek, 0,1 bar sınırının üstünde.\n"
+            "35.9  (1 1/4\", DN 32)     1,393 bar: çok yüksek, 0,1 bar sınırının üstünde.\n"
+            "41.8  (1 1/2\", DN 40)     0,651 bar: çok yüksek, 0,1 bar sınırının üstünde.\n"
+            "53.0  (2\", DN 50)         0,199 bar: çok yüksek, 0,1 bar sınırının üstünde.\n"
+            "68.8  (2 1/2\", DN 65)     0,054 bar: kabul edilebilir, 0,1 bar sınırı içinde.\n"
+            "80.8  (3\", DN 80)         0,024 bar: kabul edilebilir, 0,1 bar sınırı içinde.\n"
+            "105.3  (4\", DN 100)       0,006 bar: kabul edilebilir, 0,1 bar sınırı içinde.\n"
+            "130.0  (5\", DN 125)       0,002 bar: kabul edilebilir, 0,1 bar sınırı içinde.\n"
+            "155.4  (6\", DN 150)       0,001 bar: kabul edilebilir, 0,1 bar sınırı içinde.\n"
+            "Sınır içinde kalan en küçük boru: 68.8  (2 1/2\", DN 65), 0,054 bar.\n");
+}
+
+TEST(Table, TheLastLineNamesTheSmallestPipeWithinTheLimitOrNone) {
   const std::vector<TableCase> cases = {
-      {"10", "100", "7", 0, "Sınır içinde kalan en küçük boru: 68.8  (2 1/2\", DN 65), 0,054 bar."},
       {"5", "50", "7", 0, "Sınır içinde kalan en küçük boru: 41.8  (1 1/2\", DN 40), 0,09 bar."},
       {"100", "1000", "3", 1, "Hiçbir boru 0,1 bar sınırı içinde kalmıyor."},
+      // Read as the window reads it, 7: the same pipe, with a warning.
       {"10", "100", "7,5", 3,
        "Sınır içinde kalan en küçük boru: 68.8  (2 1/2\", DN 65), 0,054 bar."},
   };
@@ -196,23 +218,10 @@ TEST(Table, RowsAreTheCalculationForEveryPipeAndTheSmallestWithinTheLimit) {
     const auto run =
         RunProgram({"--tablo", c.flow, c.length, c.pressure}, {}, {"LC_ALL=tr_TR.UTF-8"});
     EXPECT_EQ(run.status, c.status) << c.flow;
-    std::vector<std::string> lines;
-    for (std::size_t at = 0; at < run.out.size();) {
-      const std::size_t end = run.out.find('\n', at);
-      lines.push_back(run.out.substr(at, end - at));
-      at = end + 1;
-    }
-    ASSERT_EQ(lines.size(), request::kPipeSizes.size() + 1) << run.out;
-    for (std::size_t i = 0; i < request::kPipeSizes.size(); ++i) {
-      const std::string item = request::PipeSizeItem(request::kPipeSizes[i]);
-      calc::CalculationState state;
-      calc::CalculatePressureLoss(state, {c.flow, c.length, item, c.pressure});
-      const std::string expected = request::ResultLine(
-          state.PressureLoss, request::ShownLoss(state.PressureLoss, ","), "", ",");
-      EXPECT_EQ(lines[i].rfind(item + "  ", 0), 0u) << lines[i];
-      EXPECT_EQ(lines[i].substr(lines[i].size() - expected.size()), expected) << lines[i];
-    }
-    EXPECT_EQ(lines.back(), c.last_line);
+    ASSERT_FALSE(run.out.empty());
+    const std::size_t last = run.out.rfind('\n', run.out.size() - 2);
+    EXPECT_EQ(run.out.substr(last + 1), c.last_line + "\n");
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 15);
   }
 }
 
