@@ -1,8 +1,8 @@
-// The page's half of the browser backend: it makes the elements the C++
-// side describes, announces words through a live region and hands button
-// presses back to the form; web_combo.js keeps the two lists in the
-// WAI-ARIA editable combobox pattern, web_layout.js places the elements
-// and web_dialog.js shows uncaught errors. The form and each
+// The page's half of the browser backend: it makes the form the C++ side
+// describes, announces words through a live region and hands button presses
+// back to the form. web_controls.js makes each control, web_combo.js keeps
+// the lists in the WAI-ARIA editable combobox pattern, web_layout.js places
+// the elements and web_dialog.js shows uncaught errors. The form and each
 // control arrive as one JSON object with named fields, kinds and alignments
 // by name; sizes in CSS pixels. A page written at build time (prerender.js)
 // holds the elements already: the program then takes them over as they are,
@@ -47,6 +47,14 @@ mergeInto(LibraryManager.library, {
         input.removeAttribute('value');
         input.value = shown;
       }
+    },
+    // An entry's text field, of a text box or of a list.
+    field: function(input, name, caption) {
+      input.type = 'text';
+      input.id = name;
+      WebDom.setValue(input, caption);
+      input.autocomplete = 'off';
+      input.spellcheck = false;
     },
     separator: null,
     decimalSeparator: function() {
@@ -97,82 +105,6 @@ mergeInto(LibraryManager.library, {
     WebDom.put(root, WebDom.status);
     WebDom.put(document.body, root);
     WebDom.root = root;
-  },
-
-  web_create_control__deps: ['$WebDom', '$WebLayout', '$WebCombo'],
-  web_create_control: function(json) {
-    var c = JSON.parse(UTF8ToString(json));
-    var name = c.name, caption = c.caption;
-    var element, control = {kind: c.kind, name: name};
-    switch (c.kind) {
-      case 'TextBox':
-        element = WebDom.make('input', name);
-        element.type = 'text';
-        element.id = name;
-        WebDom.setValue(element, caption);
-        element.autocomplete = 'off';
-        element.spellcheck = false;
-        element.addEventListener('keydown', function(event) {
-          if (event.key === 'Enter') event.preventDefault();
-        });
-        control.input = element;
-        break;
-      case 'ComboBox':
-        var combo = WebCombo.make(name, caption, c.listButton);
-        element = combo.element;
-        control.input = combo.state.input;
-        control.combo = combo.state;
-        break;
-      case 'Label':
-        element = WebDom.make(c.namesEntry ? 'label' : c.output ? 'output' : 'div', name);
-        if (c.namesEntry) element.htmlFor = c.namesEntry;
-        if (c.output) {
-          // Named by its frame; the live region says what it shows, once.
-          element.setAttribute('aria-live', 'off');
-          if (c.container !== undefined) {
-            element.setAttribute('aria-labelledby', WebDom.controls[c.container].name + '-title');
-          }
-        }
-        element.id = name;
-        // A unit describes its entry, which is made before it.
-        if (c.unitOf !== undefined) WebDom.controls[c.unitOf].input.setAttribute('aria-describedby', name);
-        element.classList.add('label');
-        WebDom.setText(element, caption);
-        break;
-      case 'Frame':
-        element = WebDom.make('div', name);
-        element.id = name;
-        element.classList.add('frame');
-        element.setAttribute('role', 'group');
-        var title = WebDom.make('span', name + '-title');
-        title.classList.add('frame-title');
-        title.id = name + '-title';
-        WebDom.setText(title, caption);
-        element.setAttribute('aria-labelledby', title.id);
-        var edge = WebDom.within(element, '.frame-edge', 'div');
-        edge.classList.add('frame-edge');
-        WebDom.put(element, edge);
-        WebDom.put(element, title);
-        break;
-      case 'CommandButton':
-        element = WebDom.make('button', name);
-        element.type = 'button';
-        element.id = name;
-        WebDom.setText(element, caption);
-        element.addEventListener('click', function() { _dremolan_click(c.index); });
-        break;
-    }
-    WebLayout.place(element, c);
-    WebLayout.setFont(element, c.font);
-    // Left, Right and Center are CSS's words too.
-    if (c.kind === 'Label') WebLayout.style(element, 'text-align', c.alignment.toLowerCase());
-    if (c.border === 'FixedSingle') element.classList.add('boxed');
-    if (c.backColor) WebLayout.style(element, 'background-color', c.backColor);
-    if (c.toolTip) element.title = c.toolTip;
-    var parent = c.container === undefined ? WebDom.root : WebDom.controls[c.container].element;
-    WebDom.put(parent, element);
-    control.element = element;
-    WebDom.controls[c.index] = control;
   },
 
   web_add_line__deps: ['$WebDom', '$WebLayout'],
@@ -257,7 +189,6 @@ mergeInto(LibraryManager.library, {
     WebDialog.show(UTF8ToString(title), UTF8ToString(message), UTF8ToString(button));
   },
 
-  web_show__deps: ['$WebDom', '$WebLayout'],
   web_announce__deps: ['$WebDom'],
   web_announce: function(words) {
     // Emptied now and filled a moment later, so that the same words again
@@ -269,7 +200,7 @@ mergeInto(LibraryManager.library, {
     WebDom.announcing = setTimeout(function() { region.textContent = words; }, 100);
   },
 
-  web_show__deps: ['$WebDom'],
+  web_show__deps: ['$WebDom', '$WebLayout'],
   web_show: function(first) {
     WebDom.root.hidden = false;
     WebLayout.orderColumn(WebDom.controls);
