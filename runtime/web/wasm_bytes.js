@@ -1,9 +1,8 @@
 // The page's WebAssembly, decoded from the base64 text inside the script by
 // the browser itself where it can (emscripten's own decoder copies it byte
-// by byte, about 6 ms in a fresh renderer, or fetches a data: URL), then
-// inflated: prerender.js writes it deflated into the page, about 45 KB
-// less. Given after emscripten's script, these declarations are the ones
-// its loader calls.
+// by byte, or fetches a data: URL), then inflated: prerender.js writes it
+// deflated into the page. Given after emscripten's script, these
+// declarations are the ones its loader calls.
 function intArrayFromBase64(text) {
   if (Uint8Array.fromBase64) return Uint8Array.fromBase64(text);
   var decoded = atob(text);
@@ -18,8 +17,8 @@ function getBinaryPromise() {
 
 // WebAssembly as linked starts with a zero byte, as no deflated data here
 // does. The browser's inflater where it has one, else wasmInflate. The bytes
-// go in as one chunk of a stream of our own: a Blob's stream reads them
-// back through the browser's blob store, about 3 ms more at 4x slowdown.
+// go in as one chunk of a stream of our own, not through a Blob's stream,
+// which reads them back through the browser's blob store.
 function wasmInflated(bytes) {
   if (bytes[0] === 0) return bytes;
   try {

@@ -217,7 +217,6 @@ mergeInto(LibraryManager.library, {
     document.documentElement.removeAttribute('data-starting');
     document.documentElement.removeAttribute('data-unavailable');
     document.documentElement.setAttribute('data-ready', 'true');
-    if (window.performance && performance.mark) performance.mark('dremolan-ready');
     // The presses the page kept until now (dremolan.html), in their order.
     var early = window.dremolanEarly || [];
     window.dremolanEarly = null;
