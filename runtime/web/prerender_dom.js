@@ -14,10 +14,14 @@ const REFLECTED = {
   autocomplete: ['autocomplete', String],
   title: ['title', String],
   htmlFor: ['for', String],
-  tabIndex: ['tabindex', String],
+  // As in a browser: the controls the keyboard reaches have 0 unless set.
+  tabIndex: ['tabindex', String, e => (e.hasAttribute('tabindex') ? Number(e.getAttribute('tabindex')) :
+                                        FOCUSABLE.has(e.localName) ? 0 : -1)],
   spellcheck: ['spellcheck', String],
   hidden: ['hidden', v => (v ? '' : null), e => e.hasAttribute('hidden')],
 };
+// Elements that take the focus by their kind.
+const FOCUSABLE = new Set(['input', 'button', 'select', 'textarea']);
 // Elements written without an end tag.
 const VOID = new Set(['input', 'br', 'img', 'meta', 'link']);
 

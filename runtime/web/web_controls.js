@@ -81,7 +81,7 @@ mergeInto(LibraryManager.library, {
   web_create_control__deps: ['$WebDom', '$WebLayout', '$WebControls'],
   web_create_control: function(json) {
     var c = JSON.parse(UTF8ToString(json));
-    var control = {kind: c.kind, name: c.name, definition: c};
+    var control = {name: c.name, definition: c};
     var element = WebControls.kinds[c.kind](c, control);
     WebControls.dress(element, c);
     var parent = c.container === undefined ? WebDom.root : WebDom.controls[c.container].element;

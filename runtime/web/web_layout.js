@@ -7,9 +7,6 @@ mergeInto(LibraryManager.library, {
   $WebLayout__deps: ['$WebDom'],
   $WebLayout: {
     root: null,
-    // Each placed element's box in pixels, as the definition gives it (a
-    // Map, made with the form).
-    boxes: null,
     // Where one column takes over from the form's own layout.
     columnMedia: '',
     // Pixels become rem at the browser's default font size, so that the
@@ -35,13 +32,10 @@ mergeInto(LibraryManager.library, {
       WebLayout.style(element, '--top', WebLayout.rem(box.top));
       WebLayout.style(element, '--width', WebLayout.rem(box.width));
       WebLayout.style(element, '--height', WebLayout.rem(box.height));
-      WebLayout.boxes.set(element, {left: box.left, top: box.top, right: box.left + box.width,
-                                    bottom: box.top + box.height});
     },
     // The form's own element, its size and font from the definition.
     start: function(root, form) {
       WebLayout.root = root;
-      WebLayout.boxes = new Map();
       WebLayout.style(root, '--width', WebLayout.rem(form.width));
       WebLayout.style(root, '--height', WebLayout.rem(form.height));
       WebLayout.setFont(root, form.font);
@@ -71,41 +65,43 @@ mergeInto(LibraryManager.library, {
       WebLayout.style(svg, '--figure-top', top);
       WebLayout.style(svg, '--figure-height', bottom - top);
     },
-    // The one-column order: each entry after its caption and before its
-    // unit (the label on its line to its right), in tab order; then the
-    // buttons, the frames, and the rest from top to bottom.
+    // The one-column order, from the definition and the order the controls
+    // were made in, which is their tab order: each entry after its caption
+    // and before its unit; then the other controls the keyboard reaches;
+    // then those that show an output or hold one; then the rest.
     orderColumn: function(all) {
       var byElement = new Map();
       all.forEach(function(c) { if (c) byElement.set(c.element, c); });
       var controls = Array.from(WebLayout.root.children).map(function(e) { return byElement.get(e); })
                           .filter(Boolean);
-      var box = function(c) { return WebLayout.boxes.get(c.element); };
       var ordered = new Set();
       var put = function(c) {
-        if (!c || ordered.has(c)) return;
+        if (ordered.has(c)) return;
         WebLayout.style(c.element, 'order', ordered.size);
         ordered.add(c);
       };
-      var isLabel = function(c) { return c.kind === 'Label' && !ordered.has(c); };
+      var putWhere = function(test) {
+        controls.forEach(function(c) { if (test(c.definition, c.element)) put(c); });
+      };
       controls.forEach(function(entry) {
         if (!entry.input) return;
-        var line = box(entry);
-        put(controls.find(function(c) { return isLabel(c) && c.element.htmlFor === entry.name; }));
+        putWhere(function(d) { return d.namesEntry === entry.name; });
         put(entry);
-        var unit = controls.filter(function(c) {
-          var b = box(c);
-          return isLabel(c) && !c.element.htmlFor && b.left >= line.right && b.top < line.bottom &&
-                 b.bottom > line.top;
-        }).sort(function(a, b) { return box(a).left - box(b).left; })[0];
-        if (unit) {
-          unit.element.dataset.flow = 'unit';
-          put(unit);
-        }
+        putWhere(function(d, element) {
+          if (d.unitOf !== entry.definition.index) return false;
+          element.dataset.flow = 'unit';
+          return true;
+        });
       });
-      ['CommandButton', 'Frame'].forEach(function(kind) {
-        controls.forEach(function(c) { if (c.kind === kind) put(c); });
+      putWhere(function(d, element) { return element.tabIndex >= 0; });
+      putWhere(function(d) { return WebLayout.showsOutput(all, d); });
+      putWhere(function() { return true; });
+    },
+    // Whether a control is an output or holds one.
+    showsOutput: function(all, d) {
+      return d.output || all.some(function(c) {
+        return c && c.definition.container === d.index && WebLayout.showsOutput(all, c.definition);
       });
-      controls.slice().sort(function(a, b) { return box(a).top - box(b).top; }).forEach(put);
     },
     // The form's own layout where the window is wide enough and its text
     // fits its boxes; one column elsewhere. A minimum font size enlarges the
