@@ -1,7 +1,8 @@
-// The error dialog: a modal <dialog> with one button, the page behind it
-// inert, the focus back where it was when it closes.
+// The error dialog: a modal <dialog> with one button, in the form's faces,
+// the page behind it inert, the focus back where it was when it closes.
 
 mergeInto(LibraryManager.library, {
+  $WebDialog__deps: ['$WebDom'],
   $WebDialog: {
     show: function(title, message, button) {
       // One dialog at a time: an error while one is shown puts its words in
@@ -15,6 +16,7 @@ mergeInto(LibraryManager.library, {
       var returnFocus = document.activeElement;
       var dialog = document.createElement('dialog');
       dialog.className = 'dialog';
+      if (WebDom.root) dialog.style.fontFamily = WebDom.root.style.fontFamily;
       dialog.setAttribute('role', 'alertdialog');
       dialog.setAttribute('aria-labelledby', 'error-title');
       dialog.setAttribute('aria-describedby', 'error-message');

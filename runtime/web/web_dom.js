@@ -213,11 +213,11 @@ mergeInto(LibraryManager.library, {
       var focused = document.activeElement;
       if (!focused || focused === document.body) entry.focus();
     }
-    // The page's own marks of its start (dremolan.html) go.
+    // The page's own marks of its start (data-starting, data-unavailable) go.
     document.documentElement.removeAttribute('data-starting');
     document.documentElement.removeAttribute('data-unavailable');
     document.documentElement.setAttribute('data-ready', 'true');
-    // The presses the page kept until now (dremolan.html), in their order.
+    // The presses the page kept until now (dremolanEarly), in their order.
     var early = window.dremolanEarly || [];
     window.dremolanEarly = null;
     if (early.length) {

@@ -1,7 +1,8 @@
 // The page's layout: each element placed from the definition's pixels in
 // rem, so that the form follows the user's font size, and the choice
-// between the form's own layout and one column (the one-column sheet in
-// dremolan.html, whose media this sets).
+// between the form's own layout and one column (the program's page has the
+// one-column sheet, id one-column, whose media this sets). The page names
+// the faces that stand in for the definition's own in --font-stand-ins.
 
 mergeInto(LibraryManager.library, {
   $WebLayout__deps: ['$WebDom'],
@@ -20,9 +21,9 @@ mergeInto(LibraryManager.library, {
       if (element.style.getPropertyValue(name) !== value) element.style.setProperty(name, value);
     },
     setFont: function(element, font) {
-      // The classic face where the system has it; metric-alike faces after.
-      WebLayout.style(element, 'font-family', '"' + font.face + '", "Microsoft Sans Serif", FreeSans, ' +
-                                              'Arimo, "Liberation Sans", Arial, sans-serif');
+      // The definition's face where the system has it; the page's stand-ins
+      // after.
+      WebLayout.style(element, 'font-family', '"' + font.face + '", var(--font-stand-ins)');
       WebLayout.style(element, 'font-weight', font.bold ? 'bold' : 'normal');
       WebLayout.style(element, '--size', WebLayout.rem(font.points * 96 / 72));
     },
