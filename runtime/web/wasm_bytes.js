@@ -3,6 +3,7 @@
 // by byte, or fetches a data: URL), then inflated: prerender.js writes it
 // deflated into the page. Given after emscripten's script, these
 // declarations are the ones its loader calls.
+/* exported intArrayFromBase64, getBinaryPromise */
 function intArrayFromBase64(text) {
   if (Uint8Array.fromBase64) return Uint8Array.fromBase64(text);
   var decoded = atob(text);
@@ -12,7 +13,9 @@ function intArrayFromBase64(text) {
 }
 
 function getBinaryPromise() {
-  return Promise.resolve().then(function() { return wasmInflated(getBinary(wasmBinaryFile)); });
+  return Promise.resolve().then(function () {
+    return wasmInflated(getBinary(wasmBinaryFile));
+  });
 }
 
 // WebAssembly as linked starts with a zero byte, as no deflated data here
@@ -22,9 +25,16 @@ function getBinaryPromise() {
 function wasmInflated(bytes) {
   if (bytes[0] === 0) return bytes;
   try {
-    var input = new ReadableStream({start: function(queue) { queue.enqueue(bytes); queue.close(); }});
+    var input = new ReadableStream({
+      start: function (queue) {
+        queue.enqueue(bytes);
+        queue.close();
+      },
+    });
     var stream = input.pipeThrough(new DecompressionStream('deflate-raw'));
-    return new Response(stream).arrayBuffer().catch(function() { return wasmInflate(bytes); });
+    return new Response(stream).arrayBuffer().catch(function () {
+      return wasmInflate(bytes);
+    });
   } catch (e) {
     return wasmInflate(bytes);
   }
@@ -50,13 +60,15 @@ var wasmData, wasmBit;
 
 // The next n bits, the first the lowest.
 function wasmBits(n) {
-  for (var value = 0, k = 0; k < n; ++k, ++wasmBit) value |= (wasmData[wasmBit >> 3] >> (wasmBit & 7) & 1) << k;
+  for (var value = 0, k = 0; k < n; ++k, ++wasmBit)
+    value |= ((wasmData[wasmBit >> 3] >> (wasmBit & 7)) & 1) << k;
   return value;
 }
 
 // A block stored as it is, from the next whole byte on.
 function wasmStored(out) {
-  var at = (wasmBit + 7) >> 3, size = wasmData[at] | wasmData[at + 1] << 8;
+  var at = (wasmBit + 7) >> 3,
+    size = wasmData[at] | (wasmData[at + 1] << 8);
   for (var i = 0; i < size; ++i) out.push(wasmData[at + 4 + i]);
   wasmBit = (at + 4 + size) * 8;
 }
@@ -64,11 +76,17 @@ function wasmStored(out) {
 // A canonical code from its lengths: how many codes of each length, and the
 // symbols in code order.
 function wasmCode(lengths) {
-  var counts = new Uint16Array(16), next = new Uint16Array(16), symbols = [];
-  lengths.forEach(function(length) { counts[length]++; });
+  var counts = new Uint16Array(16),
+    next = new Uint16Array(16),
+    symbols = [];
+  lengths.forEach(function (length) {
+    counts[length]++;
+  });
   counts[0] = 0;
   for (var n = 1; n < 16; ++n) next[n] = next[n - 1] + counts[n - 1];
-  lengths.forEach(function(length, symbol) { if (length) symbols[next[length]++] = symbol; });
+  lengths.forEach(function (length, symbol) {
+    if (length) symbols[next[length]++] = symbol;
+  });
   return {counts: counts, symbols: symbols};
 }
 
@@ -91,7 +109,8 @@ function wasmCodes(lengths, literals) {
 }
 
 function wasmFixedCodes() {
-  var lengths = [], i;
+  var lengths = [],
+    i;
   for (i = 0; i < 288; ++i) lengths.push(i < 144 ? 8 : i < 256 ? 9 : i < 280 ? 7 : 8);
   for (i = 0; i < 30; ++i) lengths.push(5);
   return wasmCodes(lengths, 288);
@@ -100,8 +119,11 @@ function wasmFixedCodes() {
 // The codes a block gives before its data, their lengths coded by a code of
 // their own.
 function wasmDynamicCodes() {
-  var literals = wasmBits(5) + 257, distances = wasmBits(5) + 1, lengthCodes = wasmBits(4) + 4;
-  var codeLengths = [], lengths = [];
+  var literals = wasmBits(5) + 257,
+    distances = wasmBits(5) + 1,
+    lengthCodes = wasmBits(4) + 4;
+  var codeLengths = [],
+    lengths = [];
   var order = [16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15];
   for (var i = 0; i < 19; ++i) codeLengths[order[i]] = i < lengthCodes ? wasmBits(3) : 0;
   var lengthCode = wasmCode(codeLengths);
@@ -122,7 +144,8 @@ function wasmDynamicCodes() {
 // after the code, for codes 0 to 28 of lengths (from 3) and 0 to 29 of
 // distances (from 1).
 function wasmLength(code) {
-  var extra = code < 8 || code === 28 ? 0 : (code - 4) >> 2, base = 3;
+  var extra = code < 8 || code === 28 ? 0 : (code - 4) >> 2,
+    base = 3;
   for (var i = 0; i < code; ++i) base += 1 << (i < 8 ? 0 : (i - 4) >> 2);
   return (code === 28 ? 258 : base) + wasmBits(extra);
 }
@@ -140,7 +163,8 @@ function wasmCompressed(codes, out) {
       out.push(s);
       continue;
     }
-    var length = wasmLength(s - 257), back = wasmDistance(wasmSymbol(codes[1]));
+    var length = wasmLength(s - 257),
+      back = wasmDistance(wasmSymbol(codes[1]));
     for (var i = 0; i < length; ++i) out.push(out[out.length - back]);
   }
 }

@@ -8,7 +8,7 @@
 mergeInto(LibraryManager.library, {
   $WebCombo__deps: ['$WebDom'],
   $WebCombo: {
-    make: function(name, caption, buttonName) {
+    make: function (name, caption, buttonName) {
       var input = WebDom.make('input', name);
       var box = WebDom.prerendered ? input.parentNode : document.createElement('div');
       box.classList.add('combo');
@@ -40,25 +40,26 @@ mergeInto(LibraryManager.library, {
       WebCombo.listen(state);
       return {element: box, state: state};
     },
-    options: function(state) {
+    options: function (state) {
       return state.list.querySelectorAll('[role=option]');
     },
-    setActive: function(state, index) {
+    setActive: function (state, index) {
       var all = WebCombo.options(state);
       if (all.length === 0) return;
       index = Math.max(0, Math.min(all.length - 1, index));
-      if (state.active >= 0 && all[state.active]) all[state.active].removeAttribute('aria-selected');
+      if (state.active >= 0 && all[state.active])
+        all[state.active].removeAttribute('aria-selected');
       state.active = index;
       all[index].setAttribute('aria-selected', 'true');
       state.input.setAttribute('aria-activedescendant', all[index].id);
       all[index].scrollIntoView({block: 'nearest'});
     },
-    expanded: function(state, open) {
+    expanded: function (state, open) {
       state.list.hidden = !open;
       state.input.setAttribute('aria-expanded', String(open));
       state.button.setAttribute('aria-expanded', String(open));
     },
-    open: function(state) {
+    open: function (state) {
       if (!state.list.hidden) return;
       WebCombo.expanded(state, true);
       // Start on the item the field holds, if any.
@@ -67,14 +68,15 @@ mergeInto(LibraryManager.library, {
       for (var i = 0; i < all.length; ++i) if (all[i].textContent === state.input.value) found = i;
       if (found >= 0) WebCombo.setActive(state, found);
     },
-    close: function(state) {
+    close: function (state) {
       WebCombo.expanded(state, false);
       state.input.removeAttribute('aria-activedescendant');
       var all = WebCombo.options(state);
-      if (state.active >= 0 && all[state.active]) all[state.active].removeAttribute('aria-selected');
+      if (state.active >= 0 && all[state.active])
+        all[state.active].removeAttribute('aria-selected');
       state.active = -1;
     },
-    pick: function(state, option) {
+    pick: function (state, option) {
       state.input.value = option.textContent;
       WebCombo.close(state);
       state.input.focus();
@@ -82,12 +84,13 @@ mergeInto(LibraryManager.library, {
     // The keys of the field: Down opens the list and moves down it, Up
     // moves up it and Alt+Up takes the item, Enter takes it and Escape
     // closes the list.
-    key: function(state, event) {
+    key: function (state, event) {
       var open = !state.list.hidden;
       var chosen = open && WebCombo.options(state)[state.active];
       if (event.key === 'ArrowDown') {
         event.preventDefault();
-        if (open) WebCombo.setActive(state, state.active + 1); else WebCombo.open(state);
+        if (open) WebCombo.setActive(state, state.active + 1);
+        else WebCombo.open(state);
       } else if (event.key === 'ArrowUp' && open) {
         event.preventDefault();
         if (event.altKey && chosen) WebCombo.pick(state, chosen);
@@ -101,17 +104,24 @@ mergeInto(LibraryManager.library, {
         WebCombo.close(state);
       }
     },
-    listen: function(state) {
-      var keep = function(event) { event.preventDefault(); };
-      state.input.addEventListener('keydown', function(event) { WebCombo.key(state, event); });
-      state.input.addEventListener('blur', function() { WebCombo.close(state); });
+    listen: function (state) {
+      var keep = function (event) {
+        event.preventDefault();
+      };
+      state.input.addEventListener('keydown', function (event) {
+        WebCombo.key(state, event);
+      });
+      state.input.addEventListener('blur', function () {
+        WebCombo.close(state);
+      });
       state.button.addEventListener('mousedown', keep);
-      state.button.addEventListener('click', function() {
-        if (state.list.hidden) WebCombo.open(state); else WebCombo.close(state);
+      state.button.addEventListener('click', function () {
+        if (state.list.hidden) WebCombo.open(state);
+        else WebCombo.close(state);
         state.input.focus();
       });
       state.list.addEventListener('mousedown', keep);
-      state.list.addEventListener('click', function(event) {
+      state.list.addEventListener('click', function (event) {
         var option = event.target.closest('[role=option]');
         if (option) WebCombo.pick(state, option);
       });

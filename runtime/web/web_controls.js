@@ -8,22 +8,22 @@ mergeInto(LibraryManager.library, {
   $WebControls: {
     // Each kind's elements, by the kind's name in the definition.
     kinds: {
-      TextBox: function(c, control) {
+      TextBox: function (c, control) {
         var input = WebDom.make('input', c.name);
         WebDom.field(input, c.name, c.caption);
-        input.addEventListener('keydown', function(event) {
+        input.addEventListener('keydown', function (event) {
           if (event.key === 'Enter') event.preventDefault();
         });
         control.input = input;
         return input;
       },
-      ComboBox: function(c, control) {
+      ComboBox: function (c, control) {
         var combo = WebCombo.make(c.name, c.caption, c.listButton);
         control.input = combo.state.input;
         control.combo = combo.state;
         return combo.element;
       },
-      Label: function(c) {
+      Label: function (c) {
         var element = WebDom.make(c.namesEntry ? 'label' : c.output ? 'output' : 'div', c.name);
         if (c.namesEntry) element.htmlFor = c.namesEntry;
         if (c.output) {
@@ -35,12 +35,13 @@ mergeInto(LibraryManager.library, {
         }
         element.id = c.name;
         // A unit describes its entry, which is made before it.
-        if (c.unitOf !== undefined) WebDom.controls[c.unitOf].input.setAttribute('aria-describedby', c.name);
+        if (c.unitOf !== undefined)
+          WebDom.controls[c.unitOf].input.setAttribute('aria-describedby', c.name);
         element.classList.add('label');
         WebDom.setText(element, c.caption);
         return element;
       },
-      Frame: function(c) {
+      Frame: function (c) {
         var element = WebDom.make('div', c.name);
         element.id = c.name;
         element.classList.add('frame');
@@ -56,22 +57,25 @@ mergeInto(LibraryManager.library, {
         WebDom.put(element, title);
         return element;
       },
-      CommandButton: function(c) {
+      CommandButton: function (c) {
         var element = WebDom.make('button', c.name);
         element.type = 'button';
         element.id = c.name;
         WebDom.setText(element, c.caption);
-        element.addEventListener('click', function() { _dremolan_click(c.index); });
+        element.addEventListener('click', function () {
+          _dremolan_click(c.index);
+        });
         return element;
       },
     },
     // What every kind takes from its definition.
-    dress: function(element, c) {
+    dress: function (element, c) {
       WebLayout.place(element, c);
       WebLayout.setFont(element, c.font);
       // Left, Right and Center are CSS's words too; only a label's text is
       // aligned.
-      if (element.classList.contains('label')) WebLayout.style(element, 'text-align', c.alignment.toLowerCase());
+      if (element.classList.contains('label'))
+        WebLayout.style(element, 'text-align', c.alignment.toLowerCase());
       if (c.border === 'FixedSingle') element.classList.add('boxed');
       if (c.backColor) WebLayout.style(element, 'background-color', c.backColor);
       if (c.toolTip) element.title = c.toolTip;
@@ -79,7 +83,7 @@ mergeInto(LibraryManager.library, {
   },
 
   web_create_control__deps: ['$WebDom', '$WebLayout', '$WebControls'],
-  web_create_control: function(json) {
+  web_create_control: function (json) {
     var c = JSON.parse(UTF8ToString(json));
     var control = {name: c.name, definition: c};
     var element = WebControls.kinds[c.kind](c, control);

@@ -15,31 +15,31 @@ mergeInto(LibraryManager.library, {
     // Whether the page came with the form's elements in it.
     prerendered: false,
     // The element of this id the page was written with, or a new one.
-    make: function(tag, id) {
+    make: function (tag, id) {
       return (WebDom.prerendered && document.getElementById(id)) || document.createElement(tag);
     },
     // The element within parent that the page was written with, or a new one.
-    within: function(parent, selector, tag) {
+    within: function (parent, selector, tag) {
       return (WebDom.prerendered && parent.querySelector(selector)) || document.createElement(tag);
     },
     // Text as given; the text a page was written with stays, so that the
     // browser need not lay it out again.
-    setText: function(element, text) {
+    setText: function (element, text) {
       if (element.textContent !== text) element.textContent = text;
     },
-    put: function(parent, child) {
+    put: function (parent, child) {
       if (child.parentNode !== parent) parent.appendChild(child);
     },
     // An attribute as given, left alone if it has this value already (as in
     // a page written at build time): even the same value set again makes
     // the browser work out the element's style, or an SVG's layout, anew.
-    attribute: function(element, name, value) {
+    attribute: function (element, name, value) {
       value = String(value);
       if (element.getAttribute(name) !== value) element.setAttribute(name, value);
     },
     // An entry's text from the definition, unless the page was written with
     // it: then what it holds now, which the user may have typed.
-    setValue: function(input, caption) {
+    setValue: function (input, caption) {
       if (!WebDom.prerendered) {
         input.value = caption;
       } else if (input.hasAttribute('value')) {
@@ -49,7 +49,7 @@ mergeInto(LibraryManager.library, {
       }
     },
     // An entry's text field, of a text box or of a list.
-    field: function(input, name, caption) {
+    field: function (input, name, caption) {
       input.type = 'text';
       input.id = name;
       WebDom.setValue(input, caption);
@@ -57,7 +57,7 @@ mergeInto(LibraryManager.library, {
       input.spellcheck = false;
     },
     separator: null,
-    decimalSeparator: function() {
+    decimalSeparator: function () {
       // The browser's own language, as the desktop takes the user's locale.
       if (WebDom.separator === null) {
         WebDom.separator = '.';
@@ -66,7 +66,9 @@ mergeInto(LibraryManager.library, {
           for (var i = 0; i < parts.length; ++i) {
             if (parts[i].type === 'decimal') WebDom.separator = parts[i].value;
           }
-        } catch (e) {}
+        } catch (e) {
+          // A language the browser cannot format in: the period stays.
+        }
       }
       return WebDom.separator;
     },
@@ -74,13 +76,13 @@ mergeInto(LibraryManager.library, {
     announcing: 0,
     // Out of sight, not out of the accessibility tree (the page's style
     // sheet says how); a class already there is left alone.
-    hideVisually: function(element) {
+    hideVisually: function (element) {
       element.classList.add('visually-hidden');
     },
   },
 
   web_create_form__deps: ['$WebDom', '$WebLayout'],
-  web_create_form: function(json) {
+  web_create_form: function (json) {
     var form = JSON.parse(UTF8ToString(json));
     if (document.title !== form.caption) document.title = form.caption;
     WebDom.prerendered = !!document.getElementById(form.name);
@@ -108,7 +110,7 @@ mergeInto(LibraryManager.library, {
   },
 
   web_add_line__deps: ['$WebDom', '$WebLayout'],
-  web_add_line: function(container, x1, y1, x2, y2) {
+  web_add_line: function (container, x1, y1, x2, y2) {
     var frame = WebDom.controls[container].element;
     var svg = frame.querySelector('svg');
     var ns = 'http://www.w3.org/2000/svg';
@@ -130,13 +132,13 @@ mergeInto(LibraryManager.library, {
   },
 
   web_text__deps: ['$WebDom', '$stringToNewUTF8'],
-  web_text: function(index) {
+  web_text: function (index) {
     var control = WebDom.controls[index];
     return stringToNewUTF8(control.input ? control.input.value : control.element.textContent);
   },
 
   web_add_items__deps: ['$WebDom'],
-  web_add_items: function(items, size) {
+  web_add_items: function (items, size) {
     // Pairs of a list's index and an item, each ended by a zero byte.
     var texts = UTF8Decoder.decode(HEAPU8.subarray(items, items + size)).split('\0');
     for (var i = 0; i + 2 < texts.length; i += 2) {
@@ -152,17 +154,17 @@ mergeInto(LibraryManager.library, {
   },
 
   web_set_caption__deps: ['$WebDom'],
-  web_set_caption: function(index, caption) {
+  web_set_caption: function (index, caption) {
     WebDom.controls[index].element.textContent = UTF8ToString(caption);
   },
 
   web_set_fore_color__deps: ['$WebDom'],
-  web_set_fore_color: function(index, red, green, blue) {
+  web_set_fore_color: function (index, red, green, blue) {
     WebDom.controls[index].element.style.color = 'rgb(' + red + ', ' + green + ', ' + blue + ')';
   },
 
   web_set_description__deps: ['$WebDom'],
-  web_set_description: function(index, description) {
+  web_set_description: function (index, description) {
     // Beside the caption, never in it: a tool tip, and the words assistive
     // technology reads after it.
     var control = WebDom.controls[index];
@@ -180,28 +182,30 @@ mergeInto(LibraryManager.library, {
   },
 
   web_decimal_separator__deps: ['$WebDom', '$stringToNewUTF8'],
-  web_decimal_separator: function() {
+  web_decimal_separator: function () {
     return stringToNewUTF8(WebDom.decimalSeparator());
   },
 
   web_show_error__deps: ['$WebDialog'],
-  web_show_error: function(title, message, button) {
+  web_show_error: function (title, message, button) {
     WebDialog.show(UTF8ToString(title), UTF8ToString(message), UTF8ToString(button));
   },
 
   web_announce__deps: ['$WebDom'],
-  web_announce: function(words) {
+  web_announce: function (words) {
     // Emptied now and filled a moment later, so that the same words again
     // are a change a screen reader speaks.
     words = UTF8ToString(words);
     var region = WebDom.status;
     region.textContent = '';
     clearTimeout(WebDom.announcing);
-    WebDom.announcing = setTimeout(function() { region.textContent = words; }, 100);
+    WebDom.announcing = setTimeout(function () {
+      region.textContent = words;
+    }, 100);
   },
 
   web_show__deps: ['$WebDom', '$WebLayout'],
-  web_show: function(first) {
+  web_show: function (first) {
     WebDom.root.hidden = false;
     WebLayout.orderColumn(WebDom.controls);
     WebLayout.chooseLayout();
@@ -221,11 +225,17 @@ mergeInto(LibraryManager.library, {
     var early = window.dremolanEarly || [];
     window.dremolanEarly = null;
     if (early.length) {
-      Promise.resolve().then(function() {
-        early.forEach(function(press) {
+      Promise.resolve().then(function () {
+        early.forEach(function (press) {
           if (!press.key) return press.target.click();
-          press.target.dispatchEvent(new KeyboardEvent('keydown', {key: press.key, altKey: press.altKey,
-                                                                  bubbles: true, cancelable: true}));
+          press.target.dispatchEvent(
+            new KeyboardEvent('keydown', {
+              key: press.key,
+              altKey: press.altKey,
+              bubbles: true,
+              cancelable: true,
+            })
+          );
         });
       });
     }
@@ -234,7 +244,7 @@ mergeInto(LibraryManager.library, {
     // The text is measured again once the first frame is drawn and the
     // fonts are in: on a busy machine the first measure can come before the
     // browser has applied the user's font settings to every caption.
-    requestAnimationFrame(function() {
+    requestAnimationFrame(function () {
       WebLayout.chooseLayout();
       setTimeout(WebDom.decimalSeparator, 0);
     });
