@@ -63,6 +63,26 @@ new MutationObserver(function(records) {
 }).observe(document, {childList: true, subtree: true});
 """
 
+# Runs in every document before its own scripts: marks the moment the
+# program says the page is ready, as it sets data-ready on the root element
+# (web_dom.js), so that the page itself marks nothing. The root's own
+# setAttribute is wrapped as soon as the parser has made the root, before
+# any of the page's scripts runs; nothing else is slowed down.
+MARK_READY = """
+new MutationObserver(function(records, observer) {
+  var root = document.documentElement;
+  if (!root) return;
+  observer.disconnect();
+  var set = root.setAttribute;
+  root.setAttribute = function(name, value) {
+    set.call(this, name, value);
+    if (name === 'data-ready' && !performance.getEntriesByName('dremolan-ready').length) {
+      performance.mark('dremolan-ready');
+    }
+  };
+}).observe(document, {childList: true});
+"""
+
 FIRST_PAINT = """
 var done = arguments[arguments.length - 1];
 // The frame's time on screen (in steps of 4 ms) and the start of its paint
@@ -102,7 +122,8 @@ def browser():
     if hasattr(os, "geteuid") and os.geteuid() == 0:
         options.add_argument("--no-sandbox")
     driver = webdriver.Chrome(service=Service(shutil.which("chromedriver")), options=options)
-    driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": MARK_FORM})
+    for source in [MARK_FORM, MARK_READY]:
+        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": source})
     driver.set_script_timeout(10)
     return driver
 

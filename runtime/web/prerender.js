@@ -32,7 +32,8 @@ const browser = {
   window: globalThis,
   document: document,
   navigator: {language: 'tr'},
-  getComputedStyle: e => (e === document.body ? {marginLeft: '8px', marginRight: '8px'} : {fontSize: '16px'}),
+  getComputedStyle: e =>
+    e === document.body ? {marginLeft: '8px', marginRight: '8px'} : {fontSize: '16px'},
   matchMedia: () => ({matches: false}),
   requestAnimationFrame: () => 0,
   addEventListener: () => {},
@@ -56,8 +57,10 @@ function written() {
   };
   put(/<!--form-->/, form[0].outerHTML);
   put(/<title>[^<]*<\/title>/, '<title>' + escapeText(document.title) + '</title>');
-  put(/<style id="one-column" media="[^"]*">/,
-      '<style id="one-column" media="' + document.columnSheet.media + '">');
+  put(
+    /<style id="one-column" media="[^"]*">/,
+    '<style id="one-column" media="' + document.columnSheet.media + '">'
+  );
   fs.writeFileSync(outPage, html);
 
   const prefix = 'wasmBinaryFile="data:application/octet-stream;base64,';
@@ -66,7 +69,10 @@ function written() {
   if (at < prefix.length || end < 0) fail(programPath + ' holds no WebAssembly');
   const wasm = Buffer.from(program.slice(at, end), 'base64');
   const deflated = zlib.deflateRawSync(wasm, {level: 9, memLevel: 9});
-  fs.writeFileSync(outProgram, program.slice(0, at) + deflated.toString('base64') + program.slice(end));
+  fs.writeFileSync(
+    outProgram,
+    program.slice(0, at) + deflated.toString('base64') + program.slice(end)
+  );
   process.exit(0);
 }
 written();

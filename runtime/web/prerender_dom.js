@@ -14,10 +14,22 @@ const REFLECTED = {
   autocomplete: ['autocomplete', String],
   title: ['title', String],
   htmlFor: ['for', String],
-  tabIndex: ['tabindex', String],
+  // As in a browser: the controls the keyboard reaches have 0 unless set.
+  tabIndex: [
+    'tabindex',
+    String,
+    e =>
+      e.hasAttribute('tabindex')
+        ? Number(e.getAttribute('tabindex'))
+        : FOCUSABLE.has(e.localName)
+          ? 0
+          : -1,
+  ],
   spellcheck: ['spellcheck', String],
   hidden: ['hidden', v => (v ? '' : null), e => e.hasAttribute('hidden')],
 };
+// Elements that take the focus by their kind.
+const FOCUSABLE = new Set(['input', 'button', 'select', 'textarea']);
 // Elements written without an end tag.
 const VOID = new Set(['input', 'br', 'img', 'meta', 'link']);
 
@@ -84,12 +96,15 @@ class Element {
     this.text = '';
     this.value = '';
     this.style = makeStyle(this);
-    this.dataset = new Proxy({}, {
-      set: (target, name, value) => {
-        this.setAttribute('data-' + kebab(String(name)), String(value));
-        return true;
-      },
-    });
+    this.dataset = new Proxy(
+      {},
+      {
+        set: (target, name, value) => {
+          this.setAttribute('data-' + kebab(String(name)), String(value));
+          return true;
+        },
+      }
+    );
     const classes = () => (this.getAttribute('class') || '').split(' ').filter(Boolean);
     this.classList = {
       add: name => {
@@ -129,7 +144,8 @@ class Element {
     return this.insertBefore(child, null);
   }
   insertBefore(child, before) {
-    if (child.parentNode) child.parentNode.children.splice(child.parentNode.children.indexOf(child), 1);
+    if (child.parentNode)
+      child.parentNode.children.splice(child.parentNode.children.indexOf(child), 1);
     const at = before ? this.children.indexOf(before) : -1;
     this.children.splice(at < 0 ? this.children.length : at, 0, child);
     child.parentNode = this;
@@ -152,10 +168,18 @@ class Element {
   length(name) {
     return {baseVal: {value: parseFloat(this.getAttribute(name))}};
   }
-  get x1() { return this.length('x1'); }
-  get y1() { return this.length('y1'); }
-  get x2() { return this.length('x2'); }
-  get y2() { return this.length('y2'); }
+  get x1() {
+    return this.length('x1');
+  }
+  get y1() {
+    return this.length('y1');
+  }
+  get x2() {
+    return this.length('x2');
+  }
+  get y2() {
+    return this.length('y2');
+  }
   // The element as the HTML parser will read it back.
   get outerHTML() {
     // A browser adds the style attribute that script set to the element's
@@ -167,11 +191,23 @@ class Element {
     }
     if (this.localName === 'input' && this.value !== '') attributes.set('value', this.value);
     if (this.ownerDocument.activeElement === this) attributes.set('autofocus', '');
-    const open = '<' + this.localName + Array.from(attributes, ([name, value]) =>
-      ' ' + name + (value === '' ? '' : '="' + escapeAttribute(value) + '"')).join('') + '>';
+    const open =
+      '<' +
+      this.localName +
+      Array.from(
+        attributes,
+        ([name, value]) => ' ' + name + (value === '' ? '' : '="' + escapeAttribute(value) + '"')
+      ).join('') +
+      '>';
     if (VOID.has(this.localName)) return open;
-    return open + escapeText(this.text) + this.children.map(c => c.outerHTML).join('') +
-           '</' + this.localName + '>';
+    return (
+      open +
+      escapeText(this.text) +
+      this.children.map(c => c.outerHTML).join('') +
+      '</' +
+      this.localName +
+      '>'
+    );
   }
 }
 
@@ -182,7 +218,8 @@ for (const [property, [attribute, write, read]] of Object.entries(REFLECTED)) {
     },
     set(value) {
       const text = write(value);
-      if (text === null) this.removeAttribute(attribute); else this.setAttribute(attribute, text);
+      if (text === null) this.removeAttribute(attribute);
+      else this.setAttribute(attribute, text);
     },
   });
 }
@@ -196,8 +233,8 @@ function makeDocument() {
     fonts: undefined,
     createElement: name => new Element(document, name),
     createElementNS: (ns, name) => new Element(document, name),
-    getElementById: id => [document.columnSheet].concat(document.body.descendants())
-      .find(e => e.id === id) || null,
+    getElementById: id =>
+      [document.columnSheet].concat(document.body.descendants()).find(e => e.id === id) || null,
     querySelector: selector => document.body.querySelector(selector),
   };
   document.documentElement = new Element(document, 'html');
@@ -205,8 +242,12 @@ function makeDocument() {
   document.columnSheet = new Element(document, 'style');
   document.columnSheet.id = 'one-column';
   Object.defineProperty(document.columnSheet, 'media', {
-    get() { return this.getAttribute('media') || ''; },
-    set(value) { this.setAttribute('media', value); },
+    get() {
+      return this.getAttribute('media') || '';
+    },
+    set(value) {
+      this.setAttribute('media', value);
+    },
   });
   return document;
 }

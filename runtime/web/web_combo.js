@@ -1,20 +1,18 @@
 // An editable combo box in the WAI-ARIA pattern: a text field, a button
 // beside it and a list of items under it, which the keyboard and the mouse
 // open, move in and take an item from. In a page written at build time its
-// elements are there already, and these take them over (web_dom.js).
+// elements are there already, and these take them over (web_dom.js). A
+// list's state is {input, list, button, active}, active the index of the
+// item shown as chosen, -1 for none.
 
 mergeInto(LibraryManager.library, {
   $WebCombo__deps: ['$WebDom'],
   $WebCombo: {
-    make: function(name, caption, buttonName) {
+    make: function (name, caption, buttonName) {
       var input = WebDom.make('input', name);
       var box = WebDom.prerendered ? input.parentNode : document.createElement('div');
       box.classList.add('combo');
-      input.type = 'text';
-      input.id = name;
-      WebDom.setValue(input, caption);
-      input.autocomplete = 'off';
-      input.spellcheck = false;
+      WebDom.field(input, name, caption);
       input.setAttribute('role', 'combobox');
       input.setAttribute('aria-autocomplete', 'none');
       input.setAttribute('aria-expanded', 'false');
@@ -39,72 +37,94 @@ mergeInto(LibraryManager.library, {
       WebDom.put(box, button);
       WebDom.put(box, list);
       var state = {input: input, list: list, button: button, active: -1};
-      var options = function() { return list.querySelectorAll('[role=option]'); };
-      var setActive = function(index) {
-        var all = options();
-        if (all.length === 0) return;
-        index = Math.max(0, Math.min(all.length - 1, index));
-        if (state.active >= 0 && all[state.active]) all[state.active].removeAttribute('aria-selected');
-        state.active = index;
-        all[index].setAttribute('aria-selected', 'true');
-        input.setAttribute('aria-activedescendant', all[index].id);
-        all[index].scrollIntoView({block: 'nearest'});
-      };
-      var open = function() {
-        if (!list.hidden) return;
-        list.hidden = false;
-        input.setAttribute('aria-expanded', 'true');
-        button.setAttribute('aria-expanded', 'true');
-        // Start on the item the field holds, if any.
-        var all = options();
-        var found = -1;
-        for (var i = 0; i < all.length; ++i) if (all[i].textContent === input.value) found = i;
-        if (found >= 0) setActive(found);
-      };
-      var close = function() {
-        list.hidden = true;
-        input.setAttribute('aria-expanded', 'false');
-        button.setAttribute('aria-expanded', 'false');
-        input.removeAttribute('aria-activedescendant');
-        var all = options();
-        if (state.active >= 0 && all[state.active]) all[state.active].removeAttribute('aria-selected');
-        state.active = -1;
-      };
-      var pick = function(option) {
-        input.value = option.textContent;
-        close();
-        input.focus();
-      };
-      state.pick = pick;
-      input.addEventListener('keydown', function(event) {
-        if (event.key === 'ArrowDown') {
-          event.preventDefault();
-          if (list.hidden) open(); else setActive(state.active + 1);
-        } else if (event.key === 'ArrowUp' && !list.hidden) {
-          event.preventDefault();
-          if (event.altKey && state.active >= 0) pick(options()[state.active]);
-          else setActive(state.active - 1);
-        } else if (event.key === 'Enter') {
-          // Enter presses nothing; in an open list it takes the item.
-          event.preventDefault();
-          if (!list.hidden && state.active >= 0) pick(options()[state.active]);
-        } else if (event.key === 'Escape' && !list.hidden) {
-          event.preventDefault();
-          close();
-        }
-      });
-      input.addEventListener('blur', close);
-      button.addEventListener('mousedown', function(event) { event.preventDefault(); });
-      button.addEventListener('click', function() {
-        if (list.hidden) open(); else close();
-        input.focus();
-      });
-      list.addEventListener('mousedown', function(event) { event.preventDefault(); });
-      list.addEventListener('click', function(event) {
-        var option = event.target.closest('[role=option]');
-        if (option) pick(option);
-      });
+      WebCombo.listen(state);
       return {element: box, state: state};
+    },
+    options: function (state) {
+      return state.list.querySelectorAll('[role=option]');
+    },
+    setActive: function (state, index) {
+      var all = WebCombo.options(state);
+      if (all.length === 0) return;
+      index = Math.max(0, Math.min(all.length - 1, index));
+      if (state.active >= 0 && all[state.active])
+        all[state.active].removeAttribute('aria-selected');
+      state.active = index;
+      all[index].setAttribute('aria-selected', 'true');
+      state.input.setAttribute('aria-activedescendant', all[index].id);
+      all[index].scrollIntoView({block: 'nearest'});
+    },
+    expanded: function (state, open) {
+      state.list.hidden = !open;
+      state.input.setAttribute('aria-expanded', String(open));
+      state.button.setAttribute('aria-expanded', String(open));
+    },
+    open: function (state) {
+      if (!state.list.hidden) return;
+      WebCombo.expanded(state, true);
+      // Start on the item the field holds, if any.
+      var all = WebCombo.options(state);
+      var found = -1;
+      for (var i = 0; i < all.length; ++i) if (all[i].textContent === state.input.value) found = i;
+      if (found >= 0) WebCombo.setActive(state, found);
+    },
+    close: function (state) {
+      WebCombo.expanded(state, false);
+      state.input.removeAttribute('aria-activedescendant');
+      var all = WebCombo.options(state);
+      if (state.active >= 0 && all[state.active])
+        all[state.active].removeAttribute('aria-selected');
+      state.active = -1;
+    },
+    pick: function (state, option) {
+      state.input.value = option.textContent;
+      WebCombo.close(state);
+      state.input.focus();
+    },
+    // The keys of the field: Down opens the list and moves down it, Up
+    // moves up it and Alt+Up takes the item, Enter takes it and Escape
+    // closes the list.
+    key: function (state, event) {
+      var open = !state.list.hidden;
+      var chosen = open && WebCombo.options(state)[state.active];
+      if (event.key === 'ArrowDown') {
+        event.preventDefault();
+        if (open) WebCombo.setActive(state, state.active + 1);
+        else WebCombo.open(state);
+      } else if (event.key === 'ArrowUp' && open) {
+        event.preventDefault();
+        if (event.altKey && chosen) WebCombo.pick(state, chosen);
+        else WebCombo.setActive(state, state.active - 1);
+      } else if (event.key === 'Enter') {
+        // Enter presses nothing; in an open list it takes the item.
+        event.preventDefault();
+        if (open && chosen) WebCombo.pick(state, chosen);
+      } else if (event.key === 'Escape' && open) {
+        event.preventDefault();
+        WebCombo.close(state);
+      }
+    },
+    listen: function (state) {
+      var keep = function (event) {
+        event.preventDefault();
+      };
+      state.input.addEventListener('keydown', function (event) {
+        WebCombo.key(state, event);
+      });
+      state.input.addEventListener('blur', function () {
+        WebCombo.close(state);
+      });
+      state.button.addEventListener('mousedown', keep);
+      state.button.addEventListener('click', function () {
+        if (state.list.hidden) WebCombo.open(state);
+        else WebCombo.close(state);
+        state.input.focus();
+      });
+      state.list.addEventListener('mousedown', keep);
+      state.list.addEventListener('click', function (event) {
+        var option = event.target.closest('[role=option]');
+        if (option) WebCombo.pick(state, option);
+      });
     },
   },
 });

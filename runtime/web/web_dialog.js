@@ -1,9 +1,10 @@
-// The error dialog: a modal <dialog> with one button, the page behind it
-// inert, the focus back where it was when it closes.
+// The error dialog: a modal <dialog> with one button, in the form's faces,
+// the page behind it inert, the focus back where it was when it closes.
 
 mergeInto(LibraryManager.library, {
+  $WebDialog__deps: ['$WebDom'],
   $WebDialog: {
-    show: function(title, message, button) {
+    show: function (title, message, button) {
       // One dialog at a time: an error while one is shown puts its words in
       // the dialog already open.
       var shown = document.querySelector('dialog.dialog');
@@ -15,6 +16,7 @@ mergeInto(LibraryManager.library, {
       var returnFocus = document.activeElement;
       var dialog = document.createElement('dialog');
       dialog.className = 'dialog';
+      if (WebDom.root) dialog.style.fontFamily = WebDom.root.style.fontFamily;
       dialog.setAttribute('role', 'alertdialog');
       dialog.setAttribute('aria-labelledby', 'error-title');
       dialog.setAttribute('aria-describedby', 'error-message');
@@ -33,7 +35,7 @@ mergeInto(LibraryManager.library, {
       document.body.appendChild(dialog);
       // Escape, the button or the browser's own close request end it, at
       // once: the browser's close event comes a task later.
-      var end = function() {
+      var end = function () {
         if (!dialog.isConnected) return;
         if (dialog.open) dialog.close();
         dialog.remove();
@@ -43,16 +45,22 @@ mergeInto(LibraryManager.library, {
       ok.addEventListener('click', end);
       // A press on the backdrop would give the dialog itself the focus, from
       // which Shift+Tab leaves it: the one button keeps the focus instead.
-      dialog.addEventListener('mousedown', function(event) {
+      dialog.addEventListener('mousedown', function (event) {
         if (event.target === dialog) event.preventDefault();
       });
-      dialog.addEventListener('keydown', function(event) {
-        if (event.key === 'Escape') { event.preventDefault(); end(); }
-        if (event.key === 'Tab') { event.preventDefault(); ok.focus(); }
+      dialog.addEventListener('keydown', function (event) {
+        if (event.key === 'Escape') {
+          event.preventDefault();
+          end();
+        }
+        if (event.key === 'Tab') {
+          event.preventDefault();
+          ok.focus();
+        }
       });
       // Modal: the page behind is inert until it closes.
       dialog.showModal();
       ok.focus();
-    }
+    },
   },
 });

@@ -1,8 +1,8 @@
-// The page's half of the browser backend: it makes the elements the C++
-// side describes, announces words through a live region and hands button
-// presses back to the form; web_combo.js keeps the two lists in the
-// WAI-ARIA editable combobox pattern, web_layout.js places the elements
-// and web_dialog.js shows uncaught errors. The form and each
+// The page's half of the browser backend: it makes the form the C++ side
+// describes, announces words through a live region and hands button presses
+// back to the form. web_controls.js makes each control, web_combo.js keeps
+// the lists in the WAI-ARIA editable combobox pattern, web_layout.js places
+// the elements and web_dialog.js shows uncaught errors. The form and each
 // control arrive as one JSON object with named fields, kinds and alignments
 // by name; sizes in CSS pixels. A page written at build time (prerender.js)
 // holds the elements already: the program then takes them over as they are,
@@ -15,31 +15,31 @@ mergeInto(LibraryManager.library, {
     // Whether the page came with the form's elements in it.
     prerendered: false,
     // The element of this id the page was written with, or a new one.
-    make: function(tag, id) {
+    make: function (tag, id) {
       return (WebDom.prerendered && document.getElementById(id)) || document.createElement(tag);
     },
     // The element within parent that the page was written with, or a new one.
-    within: function(parent, selector, tag) {
+    within: function (parent, selector, tag) {
       return (WebDom.prerendered && parent.querySelector(selector)) || document.createElement(tag);
     },
     // Text as given; the text a page was written with stays, so that the
     // browser need not lay it out again.
-    setText: function(element, text) {
+    setText: function (element, text) {
       if (element.textContent !== text) element.textContent = text;
     },
-    put: function(parent, child) {
+    put: function (parent, child) {
       if (child.parentNode !== parent) parent.appendChild(child);
     },
     // An attribute as given, left alone if it has this value already (as in
     // a page written at build time): even the same value set again makes
     // the browser work out the element's style, or an SVG's layout, anew.
-    attribute: function(element, name, value) {
+    attribute: function (element, name, value) {
       value = String(value);
       if (element.getAttribute(name) !== value) element.setAttribute(name, value);
     },
     // An entry's text from the definition, unless the page was written with
     // it: then what it holds now, which the user may have typed.
-    setValue: function(input, caption) {
+    setValue: function (input, caption) {
       if (!WebDom.prerendered) {
         input.value = caption;
       } else if (input.hasAttribute('value')) {
@@ -48,8 +48,16 @@ mergeInto(LibraryManager.library, {
         input.value = shown;
       }
     },
+    // An entry's text field, of a text box or of a list.
+    field: function (input, name, caption) {
+      input.type = 'text';
+      input.id = name;
+      WebDom.setValue(input, caption);
+      input.autocomplete = 'off';
+      input.spellcheck = false;
+    },
     separator: null,
-    decimalSeparator: function() {
+    decimalSeparator: function () {
       // The browser's own language, as the desktop takes the user's locale.
       if (WebDom.separator === null) {
         WebDom.separator = '.';
@@ -58,7 +66,9 @@ mergeInto(LibraryManager.library, {
           for (var i = 0; i < parts.length; ++i) {
             if (parts[i].type === 'decimal') WebDom.separator = parts[i].value;
           }
-        } catch (e) {}
+        } catch (e) {
+          // A language the browser cannot format in: the period stays.
+        }
       }
       return WebDom.separator;
     },
@@ -66,13 +76,13 @@ mergeInto(LibraryManager.library, {
     announcing: 0,
     // Out of sight, not out of the accessibility tree (the page's style
     // sheet says how); a class already there is left alone.
-    hideVisually: function(element) {
+    hideVisually: function (element) {
       element.classList.add('visually-hidden');
     },
   },
 
   web_create_form__deps: ['$WebDom', '$WebLayout'],
-  web_create_form: function(json) {
+  web_create_form: function (json) {
     var form = JSON.parse(UTF8ToString(json));
     if (document.title !== form.caption) document.title = form.caption;
     WebDom.prerendered = !!document.getElementById(form.name);
@@ -99,84 +109,8 @@ mergeInto(LibraryManager.library, {
     WebDom.root = root;
   },
 
-  web_create_control__deps: ['$WebDom', '$WebLayout', '$WebCombo'],
-  web_create_control: function(json) {
-    var c = JSON.parse(UTF8ToString(json));
-    var name = c.name, caption = c.caption;
-    var element, control = {kind: c.kind, name: name};
-    switch (c.kind) {
-      case 'TextBox':
-        element = WebDom.make('input', name);
-        element.type = 'text';
-        element.id = name;
-        WebDom.setValue(element, caption);
-        element.autocomplete = 'off';
-        element.spellcheck = false;
-        element.addEventListener('keydown', function(event) {
-          if (event.key === 'Enter') event.preventDefault();
-        });
-        control.input = element;
-        break;
-      case 'ComboBox':
-        var combo = WebCombo.make(name, caption, c.listButton);
-        element = combo.element;
-        control.input = combo.state.input;
-        control.combo = combo.state;
-        break;
-      case 'Label':
-        element = WebDom.make(c.namesEntry ? 'label' : c.output ? 'output' : 'div', name);
-        if (c.namesEntry) element.htmlFor = c.namesEntry;
-        if (c.output) {
-          // Named by its frame; the live region says what it shows, once.
-          element.setAttribute('aria-live', 'off');
-          if (c.container !== undefined) {
-            element.setAttribute('aria-labelledby', WebDom.controls[c.container].name + '-title');
-          }
-        }
-        element.id = name;
-        // A unit describes its entry, which is made before it.
-        if (c.unitOf !== undefined) WebDom.controls[c.unitOf].input.setAttribute('aria-describedby', name);
-        element.classList.add('label');
-        WebDom.setText(element, caption);
-        break;
-      case 'Frame':
-        element = WebDom.make('div', name);
-        element.id = name;
-        element.classList.add('frame');
-        element.setAttribute('role', 'group');
-        var title = WebDom.make('span', name + '-title');
-        title.classList.add('frame-title');
-        title.id = name + '-title';
-        WebDom.setText(title, caption);
-        element.setAttribute('aria-labelledby', title.id);
-        var edge = WebDom.within(element, '.frame-edge', 'div');
-        edge.classList.add('frame-edge');
-        WebDom.put(element, edge);
-        WebDom.put(element, title);
-        break;
-      case 'CommandButton':
-        element = WebDom.make('button', name);
-        element.type = 'button';
-        element.id = name;
-        WebDom.setText(element, caption);
-        element.addEventListener('click', function() { _dremolan_click(c.index); });
-        break;
-    }
-    WebLayout.place(element, c);
-    WebLayout.setFont(element, c.font);
-    // Left, Right and Center are CSS's words too.
-    if (c.kind === 'Label') WebLayout.style(element, 'text-align', c.alignment.toLowerCase());
-    if (c.border === 'FixedSingle') element.classList.add('boxed');
-    if (c.backColor) WebLayout.style(element, 'background-color', c.backColor);
-    if (c.toolTip) element.title = c.toolTip;
-    var parent = c.container === undefined ? WebDom.root : WebDom.controls[c.container].element;
-    WebDom.put(parent, element);
-    control.element = element;
-    WebDom.controls[c.index] = control;
-  },
-
   web_add_line__deps: ['$WebDom', '$WebLayout'],
-  web_add_line: function(container, x1, y1, x2, y2) {
+  web_add_line: function (container, x1, y1, x2, y2) {
     var frame = WebDom.controls[container].element;
     var svg = frame.querySelector('svg');
     var ns = 'http://www.w3.org/2000/svg';
@@ -198,13 +132,13 @@ mergeInto(LibraryManager.library, {
   },
 
   web_text__deps: ['$WebDom', '$stringToNewUTF8'],
-  web_text: function(index) {
+  web_text: function (index) {
     var control = WebDom.controls[index];
     return stringToNewUTF8(control.input ? control.input.value : control.element.textContent);
   },
 
   web_add_items__deps: ['$WebDom'],
-  web_add_items: function(items, size) {
+  web_add_items: function (items, size) {
     // Pairs of a list's index and an item, each ended by a zero byte.
     var texts = UTF8Decoder.decode(HEAPU8.subarray(items, items + size)).split('\0');
     for (var i = 0; i + 2 < texts.length; i += 2) {
@@ -220,17 +154,17 @@ mergeInto(LibraryManager.library, {
   },
 
   web_set_caption__deps: ['$WebDom'],
-  web_set_caption: function(index, caption) {
+  web_set_caption: function (index, caption) {
     WebDom.controls[index].element.textContent = UTF8ToString(caption);
   },
 
   web_set_fore_color__deps: ['$WebDom'],
-  web_set_fore_color: function(index, red, green, blue) {
+  web_set_fore_color: function (index, red, green, blue) {
     WebDom.controls[index].element.style.color = 'rgb(' + red + ', ' + green + ', ' + blue + ')';
   },
 
   web_set_description__deps: ['$WebDom'],
-  web_set_description: function(index, description) {
+  web_set_description: function (index, description) {
     // Beside the caption, never in it: a tool tip, and the words assistive
     // technology reads after it.
     var control = WebDom.controls[index];
@@ -248,29 +182,30 @@ mergeInto(LibraryManager.library, {
   },
 
   web_decimal_separator__deps: ['$WebDom', '$stringToNewUTF8'],
-  web_decimal_separator: function() {
+  web_decimal_separator: function () {
     return stringToNewUTF8(WebDom.decimalSeparator());
   },
 
   web_show_error__deps: ['$WebDialog'],
-  web_show_error: function(title, message, button) {
+  web_show_error: function (title, message, button) {
     WebDialog.show(UTF8ToString(title), UTF8ToString(message), UTF8ToString(button));
   },
 
-  web_show__deps: ['$WebDom', '$WebLayout'],
   web_announce__deps: ['$WebDom'],
-  web_announce: function(words) {
+  web_announce: function (words) {
     // Emptied now and filled a moment later, so that the same words again
     // are a change a screen reader speaks.
     words = UTF8ToString(words);
     var region = WebDom.status;
     region.textContent = '';
     clearTimeout(WebDom.announcing);
-    WebDom.announcing = setTimeout(function() { region.textContent = words; }, 100);
+    WebDom.announcing = setTimeout(function () {
+      region.textContent = words;
+    }, 100);
   },
 
-  web_show__deps: ['$WebDom'],
-  web_show: function(first) {
+  web_show__deps: ['$WebDom', '$WebLayout'],
+  web_show: function (first) {
     WebDom.root.hidden = false;
     WebLayout.orderColumn(WebDom.controls);
     WebLayout.chooseLayout();
@@ -282,20 +217,25 @@ mergeInto(LibraryManager.library, {
       var focused = document.activeElement;
       if (!focused || focused === document.body) entry.focus();
     }
-    // The page's own marks of its start (dremolan.html) go.
+    // The page's own marks of its start (data-starting, data-unavailable) go.
     document.documentElement.removeAttribute('data-starting');
     document.documentElement.removeAttribute('data-unavailable');
     document.documentElement.setAttribute('data-ready', 'true');
-    if (window.performance && performance.mark) performance.mark('dremolan-ready');
-    // The presses the page kept until now (dremolan.html), in their order.
+    // The presses the page kept until now (dremolanEarly), in their order.
     var early = window.dremolanEarly || [];
     window.dremolanEarly = null;
     if (early.length) {
-      Promise.resolve().then(function() {
-        early.forEach(function(press) {
+      Promise.resolve().then(function () {
+        early.forEach(function (press) {
           if (!press.key) return press.target.click();
-          press.target.dispatchEvent(new KeyboardEvent('keydown', {key: press.key, altKey: press.altKey,
-                                                                  bubbles: true, cancelable: true}));
+          press.target.dispatchEvent(
+            new KeyboardEvent('keydown', {
+              key: press.key,
+              altKey: press.altKey,
+              bubbles: true,
+              cancelable: true,
+            })
+          );
         });
       });
     }
@@ -304,7 +244,7 @@ mergeInto(LibraryManager.library, {
     // The text is measured again once the first frame is drawn and the
     // fonts are in: on a busy machine the first measure can come before the
     // browser has applied the user's font settings to every caption.
-    requestAnimationFrame(function() {
+    requestAnimationFrame(function () {
       WebLayout.chooseLayout();
       setTimeout(WebDom.decimalSeparator, 0);
     });

@@ -1,117 +1,140 @@
 // The page's layout: each element placed from the definition's pixels in
 // rem, so that the form follows the user's font size, and the choice
-// between the form's own layout and one column (the one-column sheet in
-// dremolan.html, whose media this sets).
+// between the form's own layout and one column (the program's page has the
+// one-column sheet, id one-column, whose media this sets). The page names
+// the faces that stand in for the definition's own in --font-stand-ins.
 
 mergeInto(LibraryManager.library, {
   $WebLayout__deps: ['$WebDom'],
   $WebLayout: {
     root: null,
-    // Each placed element's box in pixels, as the definition gives it (a
-    // Map, made with the form).
-    boxes: null,
     // Where one column takes over from the form's own layout.
     columnMedia: '',
     // Pixels become rem at the browser's default font size, so that the
     // window has its exact size there and follows the user's setting.
-    rem: function(pixels) { return pixels / 16 + 'rem'; },
+    rem: function (pixels) {
+      return pixels / 16 + 'rem';
+    },
     // A property of the element's own style, left alone if it has this value
     // already (as in a page written at build time), so that the browser need
     // not work out the element's style again.
-    style: function(element, name, value) {
+    style: function (element, name, value) {
       value = String(value);
       if (element.style.getPropertyValue(name) !== value) element.style.setProperty(name, value);
     },
-    setFont: function(element, font) {
-      // The classic face where the system has it; metric-alike faces after.
-      WebLayout.style(element, 'font-family', '"' + font.face + '", "Microsoft Sans Serif", FreeSans, ' +
-                                              'Arimo, "Liberation Sans", Arial, sans-serif');
+    setFont: function (element, font) {
+      // The definition's face where the system has it; the page's stand-ins
+      // after.
+      WebLayout.style(element, 'font-family', '"' + font.face + '", var(--font-stand-ins)');
       WebLayout.style(element, 'font-weight', font.bold ? 'bold' : 'normal');
-      WebLayout.style(element, '--size', WebLayout.rem(font.points * 96 / 72));
+      WebLayout.style(element, '--size', WebLayout.rem((font.points * 96) / 72));
     },
-    place: function(element, box) {
+    place: function (element, box) {
       element.classList.add('placed');
       WebLayout.style(element, '--left', WebLayout.rem(box.left));
       WebLayout.style(element, '--top', WebLayout.rem(box.top));
       WebLayout.style(element, '--width', WebLayout.rem(box.width));
       WebLayout.style(element, '--height', WebLayout.rem(box.height));
-      WebLayout.boxes.set(element, {left: box.left, top: box.top, right: box.left + box.width,
-                                    bottom: box.top + box.height});
     },
     // The form's own element, its size and font from the definition.
-    start: function(root, form) {
+    start: function (root, form) {
       WebLayout.root = root;
-      WebLayout.boxes = new Map();
       WebLayout.style(root, '--width', WebLayout.rem(form.width));
       WebLayout.style(root, '--height', WebLayout.rem(form.height));
       WebLayout.setFont(root, form.font);
       // One column below the window's width and the page's margins, in em of
       // the user's default font size, as the form's lengths are.
       var body = getComputedStyle(document.body);
-      var margins = (parseFloat(body.marginLeft) + parseFloat(body.marginRight)) /
-                    parseFloat(getComputedStyle(document.documentElement).fontSize);
+      var margins =
+        (parseFloat(body.marginLeft) + parseFloat(body.marginRight)) /
+        parseFloat(getComputedStyle(document.documentElement).fontSize);
       WebLayout.columnMedia = '(width < ' + (form.width / 16 + margins) + 'em), (pointer: coarse)';
     },
-    fitFigure: function(svg) {
+    fitFigure: function (svg) {
       // The figure's box, from the frame's corner as the lines' coordinates
       // are (a box of its own would move them by a fraction of a device pixel
       // at 150 %): it grows with the form, and in one column the script's
       // --figure-* numbers cut the space before it, so that it stands beside
       // the text it belongs to.
-      var xs = [], ys = [];
-      svg.querySelectorAll('line').forEach(function(l) {
+      var xs = [],
+        ys = [];
+      svg.querySelectorAll('line').forEach(function (l) {
         xs.push(l.x1.baseVal.value - 0.5, l.x2.baseVal.value - 0.5);
         ys.push(l.y1.baseVal.value - 0.5, l.y2.baseVal.value - 0.5);
       });
-      var left = Math.min.apply(null, xs), top = Math.min.apply(null, ys);
-      var right = Math.ceil(Math.max.apply(null, xs) + 1), bottom = Math.ceil(Math.max.apply(null, ys) + 1);
+      var left = Math.min.apply(null, xs),
+        top = Math.min.apply(null, ys);
+      var right = Math.ceil(Math.max.apply(null, xs) + 1),
+        bottom = Math.ceil(Math.max.apply(null, ys) + 1);
       WebDom.attribute(svg, 'viewBox', '0 0 ' + right + ' ' + bottom);
       WebLayout.place(svg, {left: 0, top: 0, width: right, height: bottom});
       WebLayout.style(svg, '--figure-left', left);
       WebLayout.style(svg, '--figure-top', top);
       WebLayout.style(svg, '--figure-height', bottom - top);
     },
-    // The one-column order: each entry after its caption and before its
-    // unit (the label on its line to its right), in tab order; then the
-    // buttons, the frames, and the rest from top to bottom.
-    orderColumn: function(all) {
+    // The one-column order, from the definition and the order the controls
+    // were made in, which is their tab order: each entry after its caption
+    // and before its unit; then the other controls the keyboard reaches;
+    // then those that show an output or hold one; then the rest.
+    orderColumn: function (all) {
       var byElement = new Map();
-      all.forEach(function(c) { if (c) byElement.set(c.element, c); });
-      var controls = Array.from(WebLayout.root.children).map(function(e) { return byElement.get(e); })
-                          .filter(Boolean);
-      var box = function(c) { return WebLayout.boxes.get(c.element); };
+      all.forEach(function (c) {
+        if (c) byElement.set(c.element, c);
+      });
+      var controls = Array.from(WebLayout.root.children)
+        .map(function (e) {
+          return byElement.get(e);
+        })
+        .filter(Boolean);
       var ordered = new Set();
-      var put = function(c) {
-        if (!c || ordered.has(c)) return;
+      var put = function (c) {
+        if (ordered.has(c)) return;
         WebLayout.style(c.element, 'order', ordered.size);
         ordered.add(c);
       };
-      var isLabel = function(c) { return c.kind === 'Label' && !ordered.has(c); };
-      controls.forEach(function(entry) {
+      var putWhere = function (test) {
+        controls.forEach(function (c) {
+          if (test(c.definition, c.element)) put(c);
+        });
+      };
+      controls.forEach(function (entry) {
         if (!entry.input) return;
-        var line = box(entry);
-        put(controls.find(function(c) { return isLabel(c) && c.element.htmlFor === entry.name; }));
+        putWhere(function (d) {
+          return d.namesEntry === entry.name;
+        });
         put(entry);
-        var unit = controls.filter(function(c) {
-          var b = box(c);
-          return isLabel(c) && !c.element.htmlFor && b.left >= line.right && b.top < line.bottom &&
-                 b.bottom > line.top;
-        }).sort(function(a, b) { return box(a).left - box(b).left; })[0];
-        if (unit) {
-          unit.element.dataset.flow = 'unit';
-          put(unit);
-        }
+        putWhere(function (d, element) {
+          if (d.unitOf !== entry.definition.index) return false;
+          element.dataset.flow = 'unit';
+          return true;
+        });
       });
-      ['CommandButton', 'Frame'].forEach(function(kind) {
-        controls.forEach(function(c) { if (c.kind === kind) put(c); });
+      putWhere(function (d, element) {
+        return element.tabIndex >= 0;
       });
-      controls.slice().sort(function(a, b) { return box(a).top - box(b).top; }).forEach(put);
+      putWhere(function (d) {
+        return WebLayout.showsOutput(all, d);
+      });
+      putWhere(function () {
+        return true;
+      });
+    },
+    // Whether a control is an output or holds one.
+    showsOutput: function (all, d) {
+      return (
+        d.output ||
+        all.some(function (c) {
+          return (
+            c && c.definition.container === d.index && WebLayout.showsOutput(all, c.definition)
+          );
+        })
+      );
     },
     // The form's own layout where the window is wide enough and its text
     // fits its boxes; one column elsewhere. A minimum font size enlarges the
     // drawn text but not the boxes, which no media query sees: the text is
     // measured.
-    chooseLayout: function() {
+    chooseLayout: function () {
       var sheet = document.getElementById('one-column');
       var media = WebLayout.columnMedia;
       if (!matchMedia(media).matches) {
@@ -120,7 +143,7 @@ mergeInto(LibraryManager.library, {
       }
       if (sheet.media !== media) sheet.media = media;
     },
-    textFits: function() {
+    textFits: function () {
       var texts = WebLayout.root.querySelectorAll('.label, button');
       for (var i = 0; i < texts.length; ++i) {
         var e = texts[i];
@@ -130,6 +153,6 @@ mergeInto(LibraryManager.library, {
         if (!e.classList.contains('boxed') && e.scrollWidth > e.clientWidth) return false;
       }
       return true;
-    }
+    },
   },
 });

@@ -10,6 +10,8 @@ const fs = require('fs');
 const vm = require('vm');
 const zlib = require('zlib');
 
+// Its functions, declared in this context.
+/* global wasmInflate, wasmInflated */
 vm.runInThisContext(fs.readFileSync(process.argv[2], 'utf8'));
 
 const repeated = Buffer.from('Basınç Kaybı '.repeat(5000));
@@ -18,7 +20,11 @@ const inputs = {
   'one byte': Buffer.from('a'),
   'text with far repeats': repeated,
   'random bytes': crypto.randomBytes(70000),
-  'long runs': Buffer.concat([Buffer.alloc(40000, 7), crypto.randomBytes(300), Buffer.alloc(300, 0)]),
+  'long runs': Buffer.concat([
+    Buffer.alloc(40000, 7),
+    crypto.randomBytes(300),
+    Buffer.alloc(300, 0),
+  ]),
 };
 const ways = {
   stored: {level: 0},
