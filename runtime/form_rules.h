@@ -26,16 +26,14 @@ constexpr double TwipsToPixels(int twips, int dpi = kReferenceDpi) {
   return static_cast<double>(twips) * dpi / kTwipsPerInch;
 }
 
-// Text boxes, combo boxes and command buttons; labels, frames and lines
-// never take the focus.
+// Whether a kind takes the focus and whether it holds others, as the table
+// of kinds (control_kinds.h) says; lines never take the focus.
 bool TakesFocus(ControlKind kind);
+bool IsContainer(ControlKind kind);
 
 // A label with a border or a background of its own: the backend draws the
 // box itself, so that its colours hold in every scheme.
 bool IsBoxLabel(const ControlDefinition& control);
-
-// Controls whose kind can hold others.
-bool IsContainer(ControlKind kind);
 
 // The controls that take the focus, in tab order (by tab index; equal
 // indexes keep the definition's order).
@@ -50,6 +48,11 @@ std::optional<ControlId> FirstFocus(const FormDefinition& definition);
 // or gives its unit, in the same container, right before the entry (the
 // caption) or right after it (the unit).
 std::vector<ControlId> CreationOrder(const FormDefinition& definition);
+
+// A control that no label is made with, or an entry with the labels made
+// with it, in the order CreationOrder gives them: its captions, the entry,
+// its units.
+std::vector<ControlId> MadeTogether(const FormDefinition& definition, ControlId control);
 
 // How many containers a control stands in (0: on the form itself).
 int NestingDepth(const FormDefinition& definition, ControlId control);
@@ -75,7 +78,7 @@ void CheckDefinition(const FormDefinition& definition, const FormEvents& events)
 void RequireKind(const FormDefinition& definition, ControlId control, ControlKind kind,
                  std::string_view operation);
 
-// The English name of a kind, for programmers' messages.
+// The English words for a kind, for programmers' messages.
 std::string_view KindName(ControlKind kind);
 
 // Raises Load the first time it is asked and never again, whatever

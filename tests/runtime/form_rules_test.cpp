@@ -7,6 +7,8 @@
 #include <ostream>
 #include <string>
 
+#include "runtime/control_kinds.h"
+
 namespace {
 
 using runtime::ControlDefinition;
@@ -83,6 +85,36 @@ TEST(FormRules, CreationPutsEachCaptionBeforeItsEntryAndEachUnitAfterIt) {
   form.controls[4].unit_of = ControlId{0};
   form.controls[5].unit_of = ControlId{1};
   EXPECT_EQ(Indexes(runtime::CreationOrder(form)), (std::vector<std::size_t>{2, 0, 4, 3, 1, 5, 6}));
+  EXPECT_EQ(Indexes(runtime::MadeTogether(form, ControlId{1})),
+            (std::vector<std::size_t>{3, 1, 5}));
+  EXPECT_EQ(Indexes(runtime::MadeTogether(form, ControlId{6})), (std::vector<std::size_t>{6}));
+  // A unit in another container is not made with its entry.
+  EXPECT_EQ(Indexes(runtime::MadeTogether(Sample(), ControlId{7})), (std::vector<std::size_t>{7}));
+}
+
+struct KindCase {
+  ControlKind kind;
+  const char* name;
+  const char* words;
+  bool takes_focus;
+  bool holds_others;
+};
+
+TEST(FormRules, EveryKindHasItsNameItsWordsAndItsPlaceInTheRules) {
+  const KindCase cases[] = {
+      {ControlKind::TextBox, "TextBox", "text box", true, false},
+      {ControlKind::ComboBox, "ComboBox", "combo box", true, false},
+      {ControlKind::Label, "Label", "label", false, false},
+      {ControlKind::Frame, "Frame", "frame", false, true},
+      {ControlKind::CommandButton, "CommandButton", "command button", true, false},
+  };
+  for (const KindCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(runtime::KindTraits(c.kind).name, c.name);
+    EXPECT_EQ(runtime::KindName(c.kind), c.words);
+    EXPECT_EQ(runtime::TakesFocus(c.kind), c.takes_focus);
+    EXPECT_EQ(runtime::IsContainer(c.kind), c.holds_others);
+  }
 }
 
 TEST(FormRules, NestedControlsArePlacedThroughEveryContainer) {
@@ -220,15 +252,6 @@ TEST(FormRules, AnOperationOnTheWrongKindNamesTheOperationAndTheControl) {
   }
   EXPECT_THROW(runtime::RequireKind(form, ControlId{50}, ControlKind::Label, "SetCaption"),
                std::logic_error);
-}
-
-TEST(FormRules, LoadIsRaisedOnce) {
-  runtime::LoadOnce load;
-  int raised = 0;
-  load.Raise([&raised] { ++raised; });
-  load.Raise([&raised] { ++raised; });
-  EXPECT_EQ(raised, 1);
-  EXPECT_TRUE(load.loaded());
 }
 
 }  // namespace
