@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "runtime/form_rules.h"
+#include "runtime/start_trace.h"
 
 namespace runtime {
 
@@ -28,14 +29,18 @@ void FormBase::Build() {
     if (!lines[i].empty()) DrawLines(ControlId{i}, std::move(lines[i]));
   }
   SetTabOrder(FocusOrder(definition_));
+  MarkStart("controls");
 }
 
 void FormBase::Start() {
+  MarkStart("form");
   if (!loaded_) {
     loaded_ = true;
     Raise(events_.load);
+    MarkStart("load");
   }
   Show(FirstFocus(definition_));
+  MarkStart("shown");
 }
 
 void FormBase::Click(ControlId control) {

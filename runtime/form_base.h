@@ -69,20 +69,15 @@ class FormBase : public Form {
   virtual void SetTabOrder(const std::vector<ControlId>& order) = 0;
   // Shows the window, the focus on first where there is one.
   virtual void Show(std::optional<ControlId> first) = 0;
-  // The text now in a text box or a combo box's edit field, or a label's.
-  virtual std::string ControlText(ControlId control) const = 0;
-  // Appends an item to a combo box's list; its edit field and selection
-  // stay.
-  virtual void AppendItem(ControlId combo, std::string_view item) = 0;
-  // The text a label shows.
-  virtual void ShowCaption(ControlId label, std::string_view caption) = 0;
-  // The colour a label's text is drawn in.
-  virtual void ShowForeColor(ControlId label, Rgb color) = 0;
-  // The control's tool tip, and what assistive technology reads besides
-  // its caption.
-  virtual void ShowDescription(ControlId control, std::string_view description) = 0;
-  // Hands words to assistive technology to be spoken now, politely.
+  // The work of Announce, SetForeColor, Text, AddItem, SetCaption and
+  // SetDescription (form.h), done on the backend's own controls once the
+  // base has checked the control's kind.
   virtual void Speak(std::string_view words) = 0;
+  virtual void ShowForeColor(ControlId label, Rgb color) = 0;
+  virtual std::string ControlText(ControlId control) const = 0;
+  virtual void AppendItem(ControlId combo, std::string_view item) = 0;
+  virtual void ShowCaption(ControlId label, std::string_view caption) = 0;
+  virtual void ShowDescription(ControlId control, std::string_view description) = 0;
   // Shows an uncaught error in a message box over the window, titled with
   // its caption, with one button that closes it.
   virtual void ShowError(const UncaughtError& error) = 0;

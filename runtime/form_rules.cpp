@@ -160,6 +160,13 @@ TwipsRect RectOnForm(const FormDefinition& definition, ControlId control) {
   return rect;
 }
 
+std::vector<std::string_view> StandInsFor(const FormDefinition& definition, std::string_view face) {
+  for (const FaceStandIns& faces : definition.font_stand_ins) {
+    if (faces.face == face) return faces.stand_ins;
+  }
+  return {};
+}
+
 std::string_view EntryName(const FormDefinition& definition, ControlId entry) {
   for (const ControlDefinition& control : definition.controls) {
     if (control.names_entry != entry) continue;

@@ -61,6 +61,10 @@ int NestingDepth(const FormDefinition& definition, ControlId control);
 // container it stands in.
 TwipsRect RectOnForm(const FormDefinition& definition, ControlId control);
 
+// The faces that stand in for face, as the definition lists them; none when
+// it lists none.
+std::vector<std::string_view> StandInsFor(const FormDefinition& definition, std::string_view face);
+
 // An entry as the label that names it calls it, without the colon and the
 // blanks after its caption ("Giriş Basıncı :" gives "Giriş Basıncı"); empty
 // when no label names it.
@@ -80,20 +84,5 @@ void RequireKind(const FormDefinition& definition, ControlId control, ControlKin
 
 // The English words for a kind, for programmers' messages.
 std::string_view KindName(ControlKind kind);
-
-// Raises Load the first time it is asked and never again, whatever
-// backend starts the window, and however often.
-class LoadOnce {
- public:
-  void Raise(const std::function<void()>& raise_load) {
-    if (loaded_) return;
-    loaded_ = true;
-    raise_load();
-  }
-  bool loaded() const { return loaded_; }
-
- private:
-  bool loaded_ = false;
-};
 
 }  // namespace runtime

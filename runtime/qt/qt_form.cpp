@@ -136,7 +136,7 @@ QtForm::~QtForm() = default;
 void QtForm::SetUpWindow() {
   window_->setObjectName(ToQString(definition().name));
   window_->setWindowTitle(ToQString(definition().caption));
-  window_->setFont(FontFor(definition().font));
+  window_->setFont(FontFor(definition().font, StandInsFor(definition(), definition().font.face)));
   // Nothing lays the controls out, so the window keeps its size.
   window_->setFixedSize(
       TwipsToRect({0, 0, definition().client_width, definition().client_height}).size());
@@ -163,7 +163,8 @@ void QtForm::CreateControl(ControlId id) {
   widgets_[id.index] = made;
   made->setObjectName(ToQString(control.name));
   made->setGeometry(TwipsToRect(control.rect));
-  if (control.font) made->setFont(FontFor(*control.font));
+  if (control.font)
+    made->setFont(FontFor(*control.font, StandInsFor(definition(), control.font->face)));
   if (!control.tool_tip.empty()) made->setToolTip(ToQString(control.tool_tip));
   if (auto* button = qobject_cast<QPushButton*>(made)) {
     QObject::connect(button, &QPushButton::clicked, window_.get(), [this, id] { Click(id); });

@@ -39,22 +39,31 @@ class QtForm final : public FormBase {
   void SetUpWindow();
   void SetIcon(std::string_view png);
 
+  // The focus is given before the window is shown and activated.
+  void Show(std::optional<ControlId> first) override;
+  // A modal QMessageBox, its one button in the window's language.
+  void ShowError(const UncaughtError& error) override;
+  // Qt's own focus chain.
+  void SetTabOrder(const std::vector<ControlId>& order) override;
+  // A widget of the kind's class (above), a button's clicked signal
+  // connected to Click.
   void CreateControl(ControlId control) override;
   // The label becomes the entry's buddy.
   void NameEntry(ControlId label, ControlId entry) override;
+  // As the entry's accessible description.
   void DescribeUnit(ControlId entry, std::string_view unit) override;
   // A LinesWidget over the container.
   void DrawLines(ControlId container, std::vector<LineDefinition> lines) override;
-  void SetTabOrder(const std::vector<ControlId>& order) override;
-  void Show(std::optional<ControlId> first) override;
-  void ShowError(const UncaughtError& error) override;
-
+  // A line edit's text, a combo's current text or a label's.
   std::string ControlText(ControlId control) const override;
+  // Keeping the edit field and the selection, which QComboBox would change.
   void AppendItem(ControlId combo, std::string_view item) override;
   void ShowCaption(ControlId label, std::string_view caption) override;
+  // The palette's window text.
   void ShowForeColor(ControlId label, Rgb color) override;
   // The tool tip and the accessible description.
   void ShowDescription(ControlId control, std::string_view description) override;
+  // Through the Announcer.
   void Speak(std::string_view words) override;
 
   std::unique_ptr<QWidget> window_;

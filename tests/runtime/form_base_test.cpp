@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "tests/runtime/make_control.h"
+
 namespace {
 
-using runtime::ControlDefinition;
 using runtime::ControlId;
 using runtime::ControlKind;
 using runtime::FormDefinition;
@@ -73,31 +74,22 @@ class RecordingForm final : public runtime::FormBase {
   std::vector<std::string>& calls_;
 };
 
-ControlDefinition Make(std::string_view name, ControlKind kind, int tab_index,
-                       std::optional<ControlId> container = std::nullopt) {
-  ControlDefinition c;
-  c.name = name;
-  c.kind = kind;
-  c.caption = name;
-  c.tab_index = tab_index;
-  c.container = container;
-  return c;
-}
+using runtime_test::MakeControl;
 
 // An entry with its caption and unit, a frame holding a button and lines
 // on two containers.
 FormDefinition Sample() {
   FormDefinition form;
-  form.controls = {
-      Make("Frame1", ControlKind::Frame, 0),
-      Make("Command1", ControlKind::CommandButton, 1, ControlId{0}),
-      Make("Text1", ControlKind::TextBox, 2),
-      Make("Label1", ControlKind::Label, 3),
-      Make("Unit1", ControlKind::Label, 4),
-      Make("Command2", ControlKind::CommandButton, 5),
-  };
-  form.controls[3].names_entry = ControlId{2};
-  form.controls[4].unit_of = ControlId{2};
+  runtime::ControlDefinition caption = MakeControl("Label1", ControlKind::Label, 3);
+  caption.names_entry = ControlId{2};
+  runtime::ControlDefinition unit = MakeControl("Unit1", ControlKind::Label, 4);
+  unit.unit_of = ControlId{2};
+  form.controls = {MakeControl("Frame1", ControlKind::Frame, 0),
+                   MakeControl("Command1", ControlKind::CommandButton, 1, ControlId{0}),
+                   MakeControl("Text1", ControlKind::TextBox, 2),
+                   caption,
+                   unit,
+                   MakeControl("Command2", ControlKind::CommandButton, 5)};
   form.lines = {{"Line1", ControlId{0}}, {"Line2", ControlId{2}}, {"Line3", ControlId{0}}};
   form.error_messages.invalid_argument = "invalid";
   form.error_messages.unexpected = "unexpected";
@@ -108,13 +100,12 @@ TEST(FormBase, BuildsInCreationOrderTiesEntriesGroupsLinesAndSetsTheFocusOrder) 
   const FormDefinition form = Sample();
   std::vector<std::string> calls;
   RecordingForm recording(calls, form, {});
-  EXPECT_EQ(calls,
-            (std::vector<std::string>{
-                "create Frame1", "create Label1", "create Text1", "create Unit1",
-                "create Command2", "create Command1", "name Text1,Label1", "unit Text1,Unit1",
-                "lines Frame1,Line1,Line3", "lines Text1,Line2",
-                // The focus order, whatever the order of creation.
-                "tabs Command1,Text1,Command2"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"create Frame1", "create Label1", "create Text1",
+                                             "create Unit1", "create Command2", "create Command1",
+                                             "name Text1,Label1", "unit Text1,Unit1",
+                                             "lines Frame1,Line1,Line3", "lines Text1,Line2",
+                                             // The focus order, whatever the order of creation.
+                                             "tabs Command1,Text1,Command2"}));
 }
 
 TEST(FormBase, LoadIsRaisedOnceHoweverOftenTheFormStarts) {
@@ -180,9 +171,8 @@ TEST(FormBase, TheFormOperationsReachTheBackendAfterTheirChecks) {
   recording.Announce("said");
   EXPECT_THROW(recording.SetCaption(ControlId{2}, "x"), std::logic_error);
   EXPECT_THROW(recording.AddItem(ControlId{4}, "x"), std::logic_error);
-  EXPECT_EQ(calls,
-            (std::vector<std::string>{"caption Unit1,m", "color Unit1,128",
-                                      "description Unit1,words", "speak said"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"caption Unit1,m", "color Unit1,128",
+                                             "description Unit1,words", "speak said"}));
 }
 
 TEST(FormBase, ARefusedDefinitionMakesNothing) {
