@@ -59,7 +59,7 @@ void WriteStartTrace() {
   char lines[kMostEntries * kMostLineCharacters];
   int size = 0;
   for (int i = 0; i < count; ++i) size += AppendLine(entries[i], lines + size);
-  start_trace::WriteFile(lines, size);
+  start_trace::WriteTraceFile(lines, size);
 }
 
 }  // namespace runtime

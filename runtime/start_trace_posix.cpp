@@ -24,7 +24,7 @@ long long Now() {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(now).count();
 }
 
-void WriteFile(const char* bytes, int size) {
+void WriteTraceFile(const char* bytes, int size) {
   std::FILE* file = std::fopen(path, "w");
   if (file == nullptr) return;
   std::fwrite(bytes, 1, static_cast<std::size_t>(size), file);

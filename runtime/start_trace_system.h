@@ -10,6 +10,6 @@ bool Wanted();
 // Now, in nanoseconds, on the benchmark's launcher's clock.
 long long Now();
 // Writes the marks' lines into the file, whole.
-void WriteFile(const char* bytes, int size);
+void WriteTraceFile(const char* bytes, int size);
 
 }  // namespace runtime::start_trace

@@ -28,7 +28,7 @@ long long Now() {
          counter.QuadPart % per_second * 1000000000LL / per_second;
 }
 
-void WriteFile(const char* bytes, int size) {
+void WriteTraceFile(const char* bytes, int size) {
   HANDLE file = CreateFileW(trace_path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return;
