@@ -17,7 +17,8 @@ inline runtime::ControlDefinition MakeControl(std::string_view name, runtime::Co
   runtime::ControlDefinition control;
   control.name = control.caption = name;
   control.kind = kind;
-  std::tie(control.tab_index, control.container, control.rect) = std::tie(tab_index, container, rect);
+  std::tie(control.tab_index, control.container, control.rect) =
+      std::tie(tab_index, container, rect);
   return control;
 }
 
