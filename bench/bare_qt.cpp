@@ -9,14 +9,13 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "runtime/qt/start_trace.h"
+#include "runtime/start_trace.h"
 
 int main(int argc, char** argv) {
   // The same phases as the calculator's.
-  runtime::qt::StartTrace trace;
-  trace.Mark("main");
+  runtime::MarkStart("main");
   QApplication application(argc, argv);
-  trace.Mark("application");
+  runtime::MarkStart("application");
   QWidget window;
   window.setWindowTitle("Bare Qt");
   window.setFixedSize(427, 167);
@@ -49,9 +48,9 @@ int main(int argc, char** argv) {
   result->setGeometry(48, 16, 49, 20);
   (new QLabel("bar", frame))->setGeometry(104, 16, 25, 17);
   (new QPushButton("Hesapla", &window))->setGeometry(304, 80, 105, 25);
-  trace.Mark("form");
+  runtime::MarkStart("form");
   window.show();
-  trace.Mark("shown");
-  trace.Write();
+  runtime::MarkStart("shown");
+  runtime::WriteStartTrace();
   return application.exec();
 }

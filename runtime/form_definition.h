@@ -37,6 +37,13 @@ struct FontDefinition {
   int charset = 0;  // 162 is the Turkish character set
 };
 
+// The faces made to the same measures as face, to stand in for it where the
+// system lacks it, the most alike first.
+struct FaceStandIns {
+  std::string_view face;
+  std::vector<std::string_view> stand_ins;
+};
+
 enum class Border { None, FixedSingle };
 enum class Alignment { Left, Right, Center };
 // A drop-down combo has an edit field the user may type into; a drop-down
@@ -72,14 +79,17 @@ struct ControlDefinition {
   bool output = false;
 };
 
-// A straight line drawn on its container, from (x1, y1) to (x2, y2).
+struct TwipsPoint {
+  int x = 0;
+  int y = 0;
+};
+
+// A straight line drawn on its container.
 struct LineDefinition {
   std::string_view name;
   ControlId container;
-  int x1 = 0;
-  int y1 = 0;
-  int x2 = 0;
-  int y2 = 0;
+  TwipsPoint from = {};
+  TwipsPoint to = {};
 };
 
 // The words shown when an error leaves an event handler uncaught.
@@ -99,6 +109,8 @@ struct FormDefinition {
   int client_width = 0;  // twips
   int client_height = 0;
   FontDefinition font;
+  // For the faces the definition's fonts name: what stands in for each.
+  std::vector<FaceStandIns> font_stand_ins;
   std::vector<ControlDefinition> controls;
   std::vector<LineDefinition> lines;
   std::string_view icon_png;  // the bytes of a PNG picture

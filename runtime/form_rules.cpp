@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "runtime/control_kinds.h"
+
 namespace runtime {
 namespace {
 
@@ -37,41 +39,16 @@ void RequireEntryOfLabel(const FormDefinition& definition, const ControlDefiniti
 
 }  // namespace
 
-bool TakesFocus(ControlKind kind) {
-  switch (kind) {
-    case ControlKind::TextBox:
-    case ControlKind::ComboBox:
-    case ControlKind::CommandButton:
-      return true;
-    case ControlKind::Label:
-    case ControlKind::Frame:
-      break;
-  }
-  return false;
-}
+bool TakesFocus(ControlKind kind) { return KindTraits(kind).takes_focus; }
 
 bool IsBoxLabel(const ControlDefinition& control) {
   return control.kind == ControlKind::Label &&
          (control.border == Border::FixedSingle || control.back_color.has_value());
 }
 
-bool IsContainer(ControlKind kind) { return kind == ControlKind::Frame; }
+bool IsContainer(ControlKind kind) { return KindTraits(kind).holds_others; }
 
-std::string_view KindName(ControlKind kind) {
-  switch (kind) {
-    case ControlKind::TextBox:
-      return "text box";
-    case ControlKind::ComboBox:
-      return "combo box";
-    case ControlKind::Label:
-      return "label";
-    case ControlKind::Frame:
-      return "frame";
-    case ControlKind::CommandButton:
-      return "command button";
-  }
-  return "control";
-}
+std::string_view KindName(ControlKind kind) { return KindTraits(kind).words; }
 
 std::vector<ControlId> FocusOrder(const FormDefinition& definition) {
   std::vector<ControlId> order;
@@ -107,7 +84,10 @@ int NestingDepth(const FormDefinition& definition, ControlId control) {
   return depth;
 }
 
-std::vector<ControlId> CreationOrder(const FormDefinition& definition) {
+namespace {
+
+// Every control, containers before what they hold, otherwise by tab index.
+std::vector<ControlId> ByDepthAndTabIndex(const FormDefinition& definition) {
   std::vector<ControlId> order = AllControls(definition);
   std::vector<int> depth(order.size());
   for (ControlId id : order) depth[id.index] = NestingDepth(definition, id);
@@ -115,35 +95,57 @@ std::vector<ControlId> CreationOrder(const FormDefinition& definition) {
     if (depth[a.index] != depth[b.index]) return depth[a.index] < depth[b.index];
     return At(definition, a).tab_index < At(definition, b).tab_index;
   });
-  // A label that names an entry or gives its unit, in the entry's own
-  // container, is made with the entry: its caption just before it, its unit
-  // just after. Windows names an entry by the label made before it, and a
-  // page is read in the order it is built.
-  using Link = std::optional<ControlId> ControlDefinition::*;
-  // The entry a label is made with through link, if any.
-  const auto made_with = [&](ControlId label, Link link) -> std::optional<ControlId> {
-    const std::optional<ControlId>& entry = At(definition, label).*link;
-    if (!entry || entry->index >= order.size()) return std::nullopt;
-    if (At(definition, *entry).container != At(definition, label).container) return std::nullopt;
-    return entry;
-  };
-  const auto add_labels = [&](std::vector<ControlId>& out, ControlId entry, Link link) {
+  return order;
+}
+
+// A label that names an entry or gives its unit, in the entry's own
+// container, is made with the entry: its caption just before it, its unit
+// just after. Windows names an entry by the label made before it, and a
+// page is read in the order it is built.
+using Link = std::optional<ControlId> ControlDefinition::*;
+
+// The entry a label is made with through link, if any.
+std::optional<ControlId> MadeWith(const FormDefinition& definition, ControlId label, Link link) {
+  const std::optional<ControlId>& entry = At(definition, label).*link;
+  if (!entry || entry->index >= definition.controls.size()) return std::nullopt;
+  if (At(definition, *entry).container != At(definition, label).container) return std::nullopt;
+  return entry;
+}
+
+bool MadeWithAnEntry(const FormDefinition& definition, ControlId label) {
+  return MadeWith(definition, label, &ControlDefinition::names_entry) ||
+         MadeWith(definition, label, &ControlDefinition::unit_of);
+}
+
+// Appends control to out, with the labels made with it around it.
+void AddWithLabels(const FormDefinition& definition, const std::vector<ControlId>& order,
+                   ControlId control, std::vector<ControlId>& out) {
+  const auto add_labels = [&](Link link) {
     for (ControlId label : order) {
-      if (made_with(label, link) == entry) out.push_back(label);
+      if (MadeWith(definition, label, link) == control) out.push_back(label);
     }
   };
+  add_labels(&ControlDefinition::names_entry);
+  out.push_back(control);
+  add_labels(&ControlDefinition::unit_of);
+}
+
+}  // namespace
+
+std::vector<ControlId> CreationOrder(const FormDefinition& definition) {
+  const std::vector<ControlId> order = ByDepthAndTabIndex(definition);
   std::vector<ControlId> grouped;
   grouped.reserve(order.size());
   for (ControlId id : order) {
-    if (made_with(id, &ControlDefinition::names_entry) ||
-        made_with(id, &ControlDefinition::unit_of)) {
-      continue;
-    }
-    add_labels(grouped, id, &ControlDefinition::names_entry);
-    grouped.push_back(id);
-    add_labels(grouped, id, &ControlDefinition::unit_of);
+    if (!MadeWithAnEntry(definition, id)) AddWithLabels(definition, order, id, grouped);
   }
   return grouped;
+}
+
+std::vector<ControlId> MadeTogether(const FormDefinition& definition, ControlId control) {
+  std::vector<ControlId> together;
+  AddWithLabels(definition, ByDepthAndTabIndex(definition), control, together);
+  return together;
 }
 
 TwipsRect RectOnForm(const FormDefinition& definition, ControlId control) {
@@ -156,6 +158,13 @@ TwipsRect RectOnForm(const FormDefinition& definition, ControlId control) {
     rect.top += At(definition, *container).rect.top;
   }
   return rect;
+}
+
+std::vector<std::string_view> StandInsFor(const FormDefinition& definition, std::string_view face) {
+  for (const FaceStandIns& faces : definition.font_stand_ins) {
+    if (faces.face == face) return faces.stand_ins;
+  }
+  return {};
 }
 
 std::string_view EntryName(const FormDefinition& definition, ControlId entry) {

@@ -26,16 +26,14 @@ constexpr double TwipsToPixels(int twips, int dpi = kReferenceDpi) {
   return static_cast<double>(twips) * dpi / kTwipsPerInch;
 }
 
-// Text boxes, combo boxes and command buttons; labels, frames and lines
-// never take the focus.
+// Whether a kind takes the focus and whether it holds others, as the table
+// of kinds (control_kinds.h) says; lines never take the focus.
 bool TakesFocus(ControlKind kind);
+bool IsContainer(ControlKind kind);
 
 // A label with a border or a background of its own: the backend draws the
 // box itself, so that its colours hold in every scheme.
 bool IsBoxLabel(const ControlDefinition& control);
-
-// Controls whose kind can hold others.
-bool IsContainer(ControlKind kind);
 
 // The controls that take the focus, in tab order (by tab index; equal
 // indexes keep the definition's order).
@@ -51,12 +49,21 @@ std::optional<ControlId> FirstFocus(const FormDefinition& definition);
 // caption) or right after it (the unit).
 std::vector<ControlId> CreationOrder(const FormDefinition& definition);
 
+// A control that no label is made with, or an entry with the labels made
+// with it, in the order CreationOrder gives them: its captions, the entry,
+// its units.
+std::vector<ControlId> MadeTogether(const FormDefinition& definition, ControlId control);
+
 // How many containers a control stands in (0: on the form itself).
 int NestingDepth(const FormDefinition& definition, ControlId control);
 
 // A control's rectangle relative to the form's client area, through every
 // container it stands in.
 TwipsRect RectOnForm(const FormDefinition& definition, ControlId control);
+
+// The faces that stand in for face, as the definition lists them; none when
+// it lists none.
+std::vector<std::string_view> StandInsFor(const FormDefinition& definition, std::string_view face);
 
 // An entry as the label that names it calls it, without the colon and the
 // blanks after its caption ("Giriş Basıncı :" gives "Giriş Basıncı"); empty
@@ -75,22 +82,7 @@ void CheckDefinition(const FormDefinition& definition, const FormEvents& events)
 void RequireKind(const FormDefinition& definition, ControlId control, ControlKind kind,
                  std::string_view operation);
 
-// The English name of a kind, for programmers' messages.
+// The English words for a kind, for programmers' messages.
 std::string_view KindName(ControlKind kind);
-
-// Raises Load the first time it is asked and never again, whatever
-// backend starts the window, and however often.
-class LoadOnce {
- public:
-  void Raise(const std::function<void()>& raise_load) {
-    if (loaded_) return;
-    loaded_ = true;
-    raise_load();
-  }
-  bool loaded() const { return loaded_; }
-
- private:
-  bool loaded_ = false;
-};
 
 }  // namespace runtime

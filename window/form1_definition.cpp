@@ -15,9 +15,20 @@ using runtime::FontDefinition;
 using runtime::LineDefinition;
 
 constexpr int kTurkishCharset = 162;
-constexpr FontDefinition kFormFont{"MS Sans Serif", 8.25, false, kTurkishCharset};
-constexpr FontDefinition kEqualsFont{"MS Sans Serif", 9.75, false, kTurkishCharset};
-constexpr FontDefinition kResultFont{"MS Sans Serif", 8.25, true, kTurkishCharset};
+constexpr std::string_view kFace = "MS Sans Serif";
+constexpr FontDefinition kFormFont{kFace, 8.25, false, kTurkishCharset};
+constexpr FontDefinition kEqualsFont{kFace, 9.75, false, kTurkishCharset};
+constexpr FontDefinition kResultFont{kFace, 8.25, true, kTurkishCharset};
+
+// The classic face is missing from many systems, or has no Turkish letters
+// there; the system's own pick would often be a much wider face, and the
+// captions would wrap or be cut. These are made to its measures and cover
+// the Turkish letters: Windows' own two first, then the scalable face of
+// the same family of designs that Debian's fonts-freefont-ttf brings (with
+// it every caption fits at 96 dpi and above), then the faces made to
+// Arial's measures.
+const runtime::FaceStandIns kFaceStandIns{
+    kFace, {"Microsoft Sans Serif", "Tahoma", "FreeSans", "Arimo", "Liberation Sans", "Arial"}};
 
 // Only characters of the Turkish code page, which every Windows font
 // draws: no Greek delta, no superscript digits but ³.
@@ -71,6 +82,16 @@ ControlDefinition InFrame(ControlDefinition c) {
   return c;
 }
 
+runtime::ErrorMessages ErrorMessages() {
+  runtime::ErrorMessages messages;
+  messages.invalid_argument = request::kInvalidArgumentMessage;
+  messages.overflow = request::kOverflowMessage;
+  messages.division_by_zero = request::kDivisionByZeroMessage;
+  messages.unexpected = request::kUnexpectedFailureMessage;
+  messages.button = "Tamam";
+  return messages;
+}
+
 runtime::FormDefinition Build() {
   runtime::FormDefinition form;
   form.name = "Form1";
@@ -78,6 +99,7 @@ runtime::FormDefinition Build() {
   form.client_width = 6405;
   form.client_height = 2505;
   form.font = kFormFont;
+  form.font_stand_ins = {kFaceStandIns};
   form.icon_png = resources::kIconPng;
   form.desktop_entry = DREMOLAN_APP_ID;
 
@@ -122,18 +144,13 @@ runtime::FormDefinition Build() {
 
   // The outline of a capital delta to the left of "P  =".
   form.lines = {
-      LineDefinition{"Line1", Id(Control::Frame1), 240, 240, 320, 380},
-      LineDefinition{"Line2", Id(Control::Frame1), 245, 240, 165, 380},
-      LineDefinition{"Line3", Id(Control::Frame1), 165, 375, 325, 375},
+      LineDefinition{"Line1", Id(Control::Frame1), {240, 240}, {320, 380}},
+      LineDefinition{"Line2", Id(Control::Frame1), {245, 240}, {165, 380}},
+      LineDefinition{"Line3", Id(Control::Frame1), {165, 375}, {325, 375}},
   };
 
   form.list_button_word = "listesi";
-  runtime::ErrorMessages& messages = form.error_messages;
-  messages.invalid_argument = request::kInvalidArgumentMessage;
-  messages.overflow = request::kOverflowMessage;
-  messages.division_by_zero = request::kDivisionByZeroMessage;
-  messages.unexpected = request::kUnexpectedFailureMessage;
-  messages.button = "Tamam";
+  form.error_messages = ErrorMessages();
   return form;
 }
 

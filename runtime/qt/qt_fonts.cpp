@@ -1,27 +1,26 @@
 #include "runtime/qt/qt_fonts.h"
 
+#include <QFontDatabase>
 #include <QString>
 
 namespace runtime::qt {
 namespace {
 
-struct FaceSubstitute {
-  const char* face;
-  const char* substitute;
-};
-constexpr FaceSubstitute kFaceSubstitutes[] = {{"MS Sans Serif", "FreeSans"}};
+QString ToQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
-QString FamilyFor(std::string_view face) {
-  for (const FaceSubstitute& s : kFaceSubstitutes) {
-    if (face == s.face) return QString::fromLatin1(s.substitute);
+QString FamilyFor(std::string_view face, const std::vector<std::string_view>& stand_ins) {
+  for (std::string_view stand_in : stand_ins) {
+    if (QFontDatabase::hasFamily(ToQString(stand_in))) return ToQString(stand_in);
   }
-  return QString::fromUtf8(face.data(), static_cast<qsizetype>(face.size()));
+  return ToQString(face);
 }
 
 }  // namespace
 
-QFont FontFor(const FontDefinition& font) {
-  QFont qfont(FamilyFor(font.face));
+QFont FontFor(const FontDefinition& font, const std::vector<std::string_view>& stand_ins) {
+  QFont qfont(FamilyFor(font.face, stand_ins));
   qfont.setPointSizeF(font.points);
   qfont.setBold(font.bold);
   return qfont;

@@ -92,24 +92,35 @@ class ApplicationFontWhileBuilding {
   const QFont before_;
 };
 
+// A widget of the control's kind in parent, with its caption.
+QWidget* CreateWidget(const ControlDefinition& control, QWidget* parent) {
+  switch (control.kind) {
+    case ControlKind::TextBox: {
+      auto* edit = new QLineEdit(parent);
+      KeepWholeText(edit);
+      edit->setText(ToQString(control.caption));
+      return edit;
+    }
+    case ControlKind::ComboBox:
+      return CreateCombo(control, parent);
+    case ControlKind::Label:
+      return CreateLabel(control, parent);
+    case ControlKind::Frame:
+      return new FrameBox(ToQString(control.caption), parent);
+    case ControlKind::CommandButton:
+      return new CommandButton(ToQString(control.caption), parent);
+  }
+  throw std::logic_error("a control of no kind");
+}
+
 }  // namespace
 
 QtForm::QtForm(const FormDefinition& definition, FormEvents events, ErrorReporter report)
-    : definition_(definition),
-      events_(std::move(events)),
-      report_(std::move(report)),
+    : FormBase(definition, std::move(events), std::move(report)),
       window_((InstallAccessibleRoles(), std::make_unique<FormWindow>())),
       announcer_(std::make_unique<Announcer>(window_.get())),
       decimal_separator_(QLocale::system().decimalPoint().toStdString()) {
-  CheckDefinition(definition, events_);
-  window_->setObjectName(ToQString(definition.name));
-  window_->setWindowTitle(ToQString(definition.caption));
-  window_->setFont(FontFor(definition.font));
-  // Nothing lays the controls out, so the window keeps its size.
-  window_->setFixedSize(
-      TwipsToRect({0, 0, definition.client_width, definition.client_height}).size());
-  SetIcon(definition.icon_png);
-
+  SetUpWindow();
   // The controls are made while the application's font is the form's, and
   // then the user's font is put back: a line edit lays out its empty text in
   // the application's font before it takes its own, and the user's font
@@ -117,50 +128,20 @@ QtForm::QtForm(const FormDefinition& definition, FormEvents events, ErrorReporte
   // user's font.
   const ApplicationFontWhileBuilding building(window_->font());
   widgets_.assign(definition.controls.size(), nullptr);
-  for (ControlId id : CreationOrder(definition)) {
-    const ControlDefinition& control = definition.controls[id.index];
-    QWidget* parent = control.container ? widgets_[control.container->index] : window_.get();
-    widgets_[id.index] = CreateControl(control, parent);
-  }
-
-  // In a checked definition only labels name entries.
-  for (std::size_t i = 0; i < definition.controls.size(); ++i) {
-    const ControlDefinition& control = definition.controls[i];
-    if (!control.names_entry) continue;
-    static_cast<QLabel*>(widgets_[i])->setBuddy(widgets_[control.names_entry->index]);
-  }
-  // A unit is told with its entry, as the entry's description.
-  for (const ControlDefinition& control : definition.controls) {
-    if (!control.unit_of) continue;
-    widgets_.at(control.unit_of->index)->setAccessibleDescription(ToQString(control.caption));
-  }
-
-  std::vector<std::vector<LineDefinition>> lines_by_container(widgets_.size());
-  for (const LineDefinition& line : definition.lines) {
-    lines_by_container[line.container.index].push_back(line);
-  }
-  for (std::size_t i = 0; i < widgets_.size(); ++i) {
-    if (!lines_by_container[i].empty())
-      new LinesWidget(std::move(lines_by_container[i]), widgets_[i]);
-  }
-
-  SetTabOrder();
-  ConnectClicks();
-  if (!report_) {
-    report_ = [window = window_.get(), title = ToQString(definition.caption),
-               button = ToQString(definition.error_messages.button)](const UncaughtError& error) {
-      QMessageBox box(QMessageBox::Critical, title, QString::fromStdString(error.message),
-                      QMessageBox::NoButton, window);
-      // The button in the window's language, not in Qt's.
-      QPushButton* ok = box.addButton(button, QMessageBox::AcceptRole);
-      box.setDefaultButton(ok);
-      box.setEscapeButton(ok);
-      box.exec();
-    };
-  }
+  Build();
 }
 
 QtForm::~QtForm() = default;
+
+void QtForm::SetUpWindow() {
+  window_->setObjectName(ToQString(definition().name));
+  window_->setWindowTitle(ToQString(definition().caption));
+  window_->setFont(FontFor(definition().font, StandInsFor(definition(), definition().font.face)));
+  // Nothing lays the controls out, so the window keeps its size.
+  window_->setFixedSize(
+      TwipsToRect({0, 0, definition().client_width, definition().client_height}).size());
+  SetIcon(definition().icon_png);
+}
 
 void QtForm::SetIcon(std::string_view png) {
   if (png.empty()) return;
@@ -175,68 +156,59 @@ void QtForm::SetIcon(std::string_view png) {
   if (!image.isNull()) window_->setWindowIcon(QPixmap::fromImage(image));
 }
 
-QWidget* QtForm::CreateControl(const ControlDefinition& control, QWidget* parent) {
-  QWidget* widget = nullptr;
-  switch (control.kind) {
-    case ControlKind::TextBox: {
-      auto* edit = new QLineEdit(parent);
-      KeepWholeText(edit);
-      edit->setText(ToQString(control.caption));
-      widget = edit;
-      break;
-    }
-    case ControlKind::ComboBox:
-      widget = CreateCombo(control, parent);
-      break;
-    case ControlKind::Label:
-      widget = CreateLabel(control, parent);
-      break;
-    case ControlKind::Frame: {
-      widget = new FrameBox(ToQString(control.caption), parent);
-      break;
-    }
-    case ControlKind::CommandButton:
-      widget = new CommandButton(ToQString(control.caption), parent);
-      break;
+void QtForm::CreateControl(ControlId id) {
+  const ControlDefinition& control = definition().controls[id.index];
+  QWidget* parent = control.container ? widget(*control.container) : window_.get();
+  QWidget* made = CreateWidget(control, parent);
+  widgets_[id.index] = made;
+  made->setObjectName(ToQString(control.name));
+  made->setGeometry(TwipsToRect(control.rect));
+  if (control.font)
+    made->setFont(FontFor(*control.font, StandInsFor(definition(), control.font->face)));
+  if (!control.tool_tip.empty()) made->setToolTip(ToQString(control.tool_tip));
+  if (auto* button = qobject_cast<QPushButton*>(made)) {
+    QObject::connect(button, &QPushButton::clicked, window_.get(), [this, id] { Click(id); });
   }
-  widget->setObjectName(ToQString(control.name));
-  widget->setGeometry(TwipsToRect(control.rect));
-  if (control.font) widget->setFont(FontFor(*control.font));
-  if (!control.tool_tip.empty()) widget->setToolTip(ToQString(control.tool_tip));
-  return widget;
 }
 
-void QtForm::SetTabOrder() {
-  const std::vector<ControlId> order = FocusOrder(definition_);
+void QtForm::NameEntry(ControlId label, ControlId entry) {
+  static_cast<QLabel*>(widget(label))->setBuddy(widget(entry));
+}
+
+void QtForm::DescribeUnit(ControlId entry, std::string_view unit) {
+  widget(entry)->setAccessibleDescription(ToQString(unit));
+}
+
+void QtForm::DrawLines(ControlId container, std::vector<LineDefinition> lines) {
+  new LinesWidget(std::move(lines), widget(container));
+}
+
+void QtForm::SetTabOrder(const std::vector<ControlId>& order) {
   for (std::size_t i = 1; i < order.size(); ++i) {
     QWidget::setTabOrder(widget(order[i - 1]), widget(order[i]));
   }
-  if (!order.empty()) widget(order.front())->setFocus();
 }
 
-void QtForm::ConnectClicks() {
-  // In a checked definition every click handler is bound to a button.
-  for (const ClickHandler& click : events_.clicks) {
-    auto* button = static_cast<QPushButton*>(widget(click.control));
-    const EventHandler* handler = &click.handler;
-    QObject::connect(button, &QPushButton::clicked, window_.get(),
-                     [this, handler] { Raise(*handler); });
-  }
-}
-
-void QtForm::Raise(const EventHandler& handler) {
-  RaiseEvent(handler, *this, definition_.error_messages, report_);
-}
-
-void QtForm::Start() {
-  load_.Raise([this] { Raise(events_.load); });
+void QtForm::Show(std::optional<ControlId> first) {
+  if (first) widget(*first)->setFocus();
   window_->show();
   window_->activateWindow();
 }
 
+void QtForm::ShowError(const UncaughtError& error) {
+  QMessageBox box(QMessageBox::Critical, ToQString(definition().caption),
+                  QString::fromStdString(error.message), QMessageBox::NoButton, window_.get());
+  // The button in the window's language, not in Qt's.
+  QPushButton* ok =
+      box.addButton(ToQString(definition().error_messages.button), QMessageBox::AcceptRole);
+  box.setDefaultButton(ok);
+  box.setEscapeButton(ok);
+  box.exec();
+}
+
 QWidget* QtForm::widget(ControlId control) const { return widgets_.at(control.index); }
 
-std::string QtForm::Text(ControlId control) const {
+std::string QtForm::ControlText(ControlId control) const {
   QWidget* w = widget(control);
   if (auto* edit = qobject_cast<QLineEdit*>(w)) return edit->text().toStdString();
   if (auto* combo = qobject_cast<QComboBox*>(w)) return combo->currentText().toStdString();
@@ -244,8 +216,7 @@ std::string QtForm::Text(ControlId control) const {
   throw std::logic_error("Text of a control that holds none");
 }
 
-void QtForm::AddItem(ControlId control, std::string_view item) {
-  RequireKind(definition_, control, ControlKind::ComboBox, "AddItem");
+void QtForm::AppendItem(ControlId control, std::string_view item) {
   auto* combo = static_cast<QComboBox*>(widget(control));
   // QComboBox selects the first item added to an empty list and shows it in
   // the edit field; the list only grows here.
@@ -256,21 +227,20 @@ void QtForm::AddItem(ControlId control, std::string_view item) {
   if (combo->isEditable() && combo->currentText() != edit_text) combo->setEditText(edit_text);
 }
 
-void QtForm::SetCaption(ControlId control, std::string_view caption) {
-  RequireKind(definition_, control, ControlKind::Label, "SetCaption");
+void QtForm::ShowCaption(ControlId control, std::string_view caption) {
   static_cast<QLabel*>(widget(control))->setText(ToQString(caption));
 }
 
-void QtForm::SetDescription(ControlId control, std::string_view description) {
+void QtForm::ShowDescription(ControlId control, std::string_view description) {
   QWidget* w = widget(control);
   const QString words = ToQString(description);
   w->setToolTip(words);
   w->setAccessibleDescription(words);
 }
 
-void QtForm::Announce(std::string_view words) { announcer_->Announce(ToQString(words)); }
+void QtForm::Speak(std::string_view words) { announcer_->Announce(ToQString(words)); }
 
-void QtForm::SetForeColor(ControlId control, Rgb color) {
+void QtForm::ShowForeColor(ControlId control, Rgb color) {
   QWidget* w = widget(control);
   QPalette palette = w->palette();
   palette.setColor(QPalette::WindowText, QColor(color.red, color.green, color.blue));

@@ -1,73 +1,75 @@
 #pragma once
 
-// The Qt 6 Widgets backend of the form runtime. It implements:
-//   - building the window from a FormDefinition: text boxes as QLineEdit,
-//     combo boxes as QComboBox, labels as QLabel, frames as QGroupBox,
-//     command buttons, and the lines on their container;
-//   - raising Load once before the first show, and Click of each button by
-//     mouse and keyboard;
-//   - the Form operations Text, AddItem, SetCaption, SetForeColor,
-//     SetDescription (tool tip and accessible description), Announce (see
-//     qt_accessible.h) and the user's decimal separator;
-//   - the window role for the window, each unit as its entry's accessible
-//     description, and the error box's button in the window's language;
-//   - handing any error that leaves a handler to the error reporter, after
-//     which the window goes on.
-// Tests drive it through the widgets it exposes.
+// The Qt 6 Widgets backend of the form runtime, on the shared FormBase. It
+// makes text boxes as QLineEdit, combo boxes as QComboBox, labels as QLabel
+// (a label with a box of its own as BoxLabel), frames as FrameBox and
+// command buttons as CommandButton, the lines on their container
+// (qt_widgets.h); it names each entry by its label as the label's buddy and
+// gives it its unit as its accessible description; SetDescription is a tool
+// tip and the accessible description, Announce goes through Announcer
+// (qt_accessible.h), the window has the window role, the decimal separator
+// is the user's locale's, and an uncaught error is shown in a message box
+// whose button is in the window's language. Tests drive it through the
+// widgets it exposes.
 
 #include <QWidget>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "runtime/form.h"
+#include "runtime/form_base.h"
 #include "runtime/form_definition.h"
-#include "runtime/form_rules.h"
 
 namespace runtime::qt {
 
 class Announcer;
 
-class QtForm final : public Form {
+class QtForm final : public FormBase {
  public:
-  // Without a reporter, an uncaught error is shown in a modal message box
-  // over the window. Throws std::logic_error for a definition or events
-  // that CheckDefinition refuses.
   QtForm(const FormDefinition& definition, FormEvents events, ErrorReporter report = {});
   ~QtForm() override;
-  QtForm(const QtForm&) = delete;
-  QtForm& operator=(const QtForm&) = delete;
-
-  // Raises Load the first time, then shows the window with the focus on the
-  // first control in tab order.
-  void Start();
 
   QWidget* window() const { return window_.get(); }
   QWidget* widget(ControlId control) const;
 
-  std::string Text(ControlId control) const override;
-  void AddItem(ControlId control, std::string_view item) override;
-  void SetCaption(ControlId control, std::string_view caption) override;
-  void SetForeColor(ControlId control, Rgb color) override;
-  void SetDescription(ControlId control, std::string_view description) override;
-  void Announce(std::string_view words) override;
   std::string DecimalSeparator() const override { return decimal_separator_; }
 
  private:
-  QWidget* CreateControl(const ControlDefinition& control, QWidget* parent);
+  // The window's title, font, fixed size and icon.
+  void SetUpWindow();
   void SetIcon(std::string_view png);
-  void ConnectClicks();
-  void SetTabOrder();
-  void Raise(const EventHandler& handler);
 
-  const FormDefinition& definition_;
-  FormEvents events_;
-  ErrorReporter report_;
+  // The focus is given before the window is shown and activated.
+  void Show(std::optional<ControlId> first) override;
+  // A modal QMessageBox, its one button in the window's language.
+  void ShowError(const UncaughtError& error) override;
+  // Qt's own focus chain.
+  void SetTabOrder(const std::vector<ControlId>& order) override;
+  // A widget of the kind's class (above), a button's clicked signal
+  // connected to Click.
+  void CreateControl(ControlId control) override;
+  // The label becomes the entry's buddy.
+  void NameEntry(ControlId label, ControlId entry) override;
+  // As the entry's accessible description.
+  void DescribeUnit(ControlId entry, std::string_view unit) override;
+  // A LinesWidget over the container.
+  void DrawLines(ControlId container, std::vector<LineDefinition> lines) override;
+  // A line edit's text, a combo's current text or a label's.
+  std::string ControlText(ControlId control) const override;
+  // Keeping the edit field and the selection, which QComboBox would change.
+  void AppendItem(ControlId combo, std::string_view item) override;
+  void ShowCaption(ControlId label, std::string_view caption) override;
+  // The palette's window text.
+  void ShowForeColor(ControlId label, Rgb color) override;
+  // The tool tip and the accessible description.
+  void ShowDescription(ControlId control, std::string_view description) override;
+  // Through the Announcer.
+  void Speak(std::string_view words) override;
+
   std::unique_ptr<QWidget> window_;
   std::unique_ptr<Announcer> announcer_;
   std::vector<QWidget*> widgets_;  // owned by window_, by control index
   std::string decimal_separator_;
-  LoadOnce load_;
 };
 
 }  // namespace runtime::qt

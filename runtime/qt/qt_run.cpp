@@ -4,25 +4,22 @@
 #include <QApplication>
 
 #include "runtime/qt/qt_form.h"
-#include "runtime/qt/start_trace.h"
 #include "runtime/run_form.h"
+#include "runtime/start_trace.h"
 
 namespace runtime {
 
 int RunForm(int argc, char** argv, const FormDefinition& definition, const FormEvents& events) {
-  qt::StartTrace trace;
-  trace.Mark("main");
+  MarkStart("main");
   QApplication application(argc, argv);
-  trace.Mark("application");
+  MarkStart("application");
   if (!definition.desktop_entry.empty()) {
     QGuiApplication::setDesktopFileName(QString::fromUtf8(
         definition.desktop_entry.data(), static_cast<qsizetype>(definition.desktop_entry.size())));
   }
   qt::QtForm form(definition, events);
-  trace.Mark("form");
   form.Start();
-  trace.Mark("shown");
-  trace.Write();
+  WriteStartTrace();
   return application.exec();
 }
 

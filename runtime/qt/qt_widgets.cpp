@@ -23,7 +23,7 @@ void LinesWidget::paintEvent(QPaintEvent*) {
   // A cosmetic pen: one device pixel wide, in the window's text colour.
   painter.setPen(QPen(palette().color(QPalette::WindowText), 0));
   for (const LineDefinition& line : lines_) {
-    painter.drawLine(TwipsToPoint(line.x1, line.y1), TwipsToPoint(line.x2, line.y2));
+    painter.drawLine(TwipsToPoint(line.from.x, line.from.y), TwipsToPoint(line.to.x, line.to.y));
   }
 }
 

@@ -204,6 +204,16 @@ mergeInto(LibraryManager.library, {
     }, 100);
   },
 
+  web_set_tab_order__deps: ['$WebDom'],
+  web_set_tab_order: function (indexes) {
+    // The form's focus order, where the elements' own order is another:
+    // each control that takes the focus gets its place in it.
+    JSON.parse(UTF8ToString(indexes)).forEach(function (index, place) {
+      var control = WebDom.controls[index];
+      (control.input || control.element).tabIndex = place + 1;
+    });
+  },
+
   web_show__deps: ['$WebDom', '$WebLayout'],
   web_show: function (first) {
     WebDom.root.hidden = false;

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "runtime/control_kinds.h"
+#include "runtime/form_rules.h"
 #include "runtime/web/web_json.h"
 
 namespace {
@@ -25,6 +27,7 @@ char* web_decimal_separator();
 void web_show_error(const char* title, const char* message, const char* button);
 void web_announce(const char* words);
 void web_show(int first_focus);
+void web_set_tab_order(const char* indexes_json);
 }
 
 std::string TakeText(char* text) {
@@ -39,22 +42,6 @@ std::string CssColor(runtime::Rgb color) {
 }
 
 int Index(runtime::ControlId control) { return static_cast<int>(control.index); }
-
-std::string_view Name(runtime::ControlKind kind) {
-  switch (kind) {
-    case runtime::ControlKind::TextBox:
-      return "TextBox";
-    case runtime::ControlKind::ComboBox:
-      return "ComboBox";
-    case runtime::ControlKind::Label:
-      return "Label";
-    case runtime::ControlKind::Frame:
-      return "Frame";
-    case runtime::ControlKind::CommandButton:
-      return "CommandButton";
-  }
-  return "";
-}
 
 std::string_view Name(runtime::Alignment alignment) {
   switch (alignment) {
@@ -82,12 +69,18 @@ JsonObject FontJson(const runtime::FontDefinition& font) {
 double Px(int twips) { return runtime::TwipsToPixels(twips); }
 
 std::string FormJson(const runtime::FormDefinition& form) {
+  // Each face with its stand-ins, for the page's font lists.
+  JsonObject stand_ins;
+  for (const runtime::FaceStandIns& faces : form.font_stand_ins) {
+    stand_ins.Texts(faces.face, faces.stand_ins);
+  }
   JsonObject json;
   json.Text("name", form.name)
       .Text("caption", form.caption)
       .Number("width", Px(form.client_width))
       .Number("height", Px(form.client_height))
-      .Object("font", FontJson(form.font));
+      .Object("font", FontJson(form.font))
+      .Object("fontStandIns", stand_ins);
   return json.Json();
 }
 
@@ -95,7 +88,7 @@ std::string ControlJson(const runtime::FormDefinition& form, runtime::ControlId 
   const runtime::ControlDefinition& c = form.controls[id.index];
   JsonObject json;
   json.Number("index", Index(id))
-      .Text("kind", Name(c.kind))
+      .Text("kind", runtime::KindTraits(c.kind).name)
       .Text("name", c.name)
       .Text("caption", c.caption);
   if (c.container) json.Number("container", Index(*c.container));
@@ -119,41 +112,69 @@ std::string ControlJson(const runtime::FormDefinition& form, runtime::ControlId 
   return json.Json();
 }
 
+// The controls that take the focus in the order of the page's elements,
+// which Tab follows: each container's in the order they are made, a
+// container's inside it, where it stands.
+void AddInPageOrder(const runtime::FormDefinition& form,
+                    const std::vector<runtime::ControlId>& made,
+                    std::optional<runtime::ControlId> container,
+                    std::vector<runtime::ControlId>& order) {
+  for (runtime::ControlId id : made) {
+    const runtime::ControlDefinition& c = form.controls[id.index];
+    if (c.container != container) continue;
+    if (runtime::TakesFocus(c.kind)) order.push_back(id);
+    if (runtime::IsContainer(c.kind)) AddInPageOrder(form, made, id, order);
+  }
+}
+
 }  // namespace
 
 namespace runtime::web {
 
 WebForm::WebForm(const FormDefinition& definition, FormEvents events, ErrorReporter report)
-    : definition_(definition), events_(std::move(events)), report_(std::move(report)) {
-  CheckDefinition(definition, events_);
-  if (!report_) {
-    report_ = [title = std::string(definition.caption),
-               button = std::string(definition.error_messages.button)](const UncaughtError& error) {
-      web_show_error(title.c_str(), error.message.c_str(), button.c_str());
-    };
-  }
+    : FormBase(definition, std::move(events), std::move(report)) {
   web_create_form(FormJson(definition).c_str());
-  // Containers first, then by tab index: elements go into the page in tab
-  // order, which the browser's Tab follows, each entry between its caption
-  // and its unit, as a screen reader reads the page.
-  for (ControlId id : CreationOrder(definition))
-    web_create_control(ControlJson(definition, id).c_str());
-  for (const LineDefinition& line : definition.lines) {
-    web_add_line(Index(line.container), Px(line.x1), Px(line.y1), Px(line.x2), Px(line.y2));
+  // Containers first, then by tab index: elements go into the page in that
+  // order, each entry between its caption and its unit, as a screen reader
+  // reads the page.
+  Build();
+}
+
+void WebForm::CreateControl(ControlId control) {
+  web_create_control(ControlJson(definition(), control).c_str());
+}
+
+void WebForm::NameEntry(ControlId, ControlId) {}
+
+void WebForm::DescribeUnit(ControlId, std::string_view) {}
+
+void WebForm::DrawLines(ControlId container, std::vector<LineDefinition> lines) {
+  for (const LineDefinition& line : lines) {
+    web_add_line(Index(container), Px(line.from.x), Px(line.from.y), Px(line.to.x), Px(line.to.y));
   }
 }
 
-void WebForm::Start() {
-  load_.Raise([this] { Raise(events_.load); });
+void WebForm::SetTabOrder(const std::vector<ControlId>& order) {
+  std::vector<ControlId> in_page;
+  AddInPageOrder(definition(), CreationOrder(definition()), std::nullopt, in_page);
+  if (in_page == order) return;
+  std::string json = "[";
+  for (ControlId id : order) json += (json.size() > 1 ? "," : "") + std::to_string(Index(id));
+  web_set_tab_order((json + "]").c_str());
+}
+
+void WebForm::Show(std::optional<ControlId> first) {
   AddPendingItems();
-  const std::optional<ControlId> first = FirstFocus(definition_);
   web_show(first ? Index(*first) : -1);
 }
 
+void WebForm::ShowError(const UncaughtError& error) {
+  web_show_error(std::string(definition().caption).c_str(), error.message.c_str(),
+                 std::string(definition().error_messages.button).c_str());
+}
+
 void WebForm::Clicked(std::size_t index) {
-  for (const ClickHandler& click : events_.clicks) {
-    if (click.control.index == index) Raise(click.handler);
-  }
+  Click(ControlId{index});
   AddPendingItems();
 }
 
@@ -168,31 +189,27 @@ void WebForm::AddPendingItems() {
   pending_items_.clear();
 }
 
-void WebForm::Raise(const EventHandler& handler) {
-  RaiseEvent(handler, *this, definition_.error_messages, report_);
+std::string WebForm::ControlText(ControlId control) const {
+  return TakeText(web_text(Index(control)));
 }
 
-std::string WebForm::Text(ControlId control) const { return TakeText(web_text(Index(control))); }
-
-void WebForm::AddItem(ControlId control, std::string_view item) {
-  RequireKind(definition_, control, ControlKind::ComboBox, "AddItem");
+void WebForm::AppendItem(ControlId control, std::string_view item) {
   pending_items_.append(std::to_string(Index(control))).push_back('\0');
   // An item ends at a zero byte, as it did as a C string.
   pending_items_.append(item.substr(0, item.find('\0'))).push_back('\0');
 }
 
-void WebForm::SetCaption(ControlId control, std::string_view caption) {
-  RequireKind(definition_, control, ControlKind::Label, "SetCaption");
+void WebForm::ShowCaption(ControlId control, std::string_view caption) {
   web_set_caption(Index(control), std::string(caption).c_str());
 }
 
-void WebForm::SetForeColor(ControlId control, Rgb color) {
+void WebForm::ShowForeColor(ControlId control, Rgb color) {
   web_set_fore_color(Index(control), color.red, color.green, color.blue);
 }
 
-void WebForm::Announce(std::string_view words) { web_announce(std::string(words).c_str()); }
+void WebForm::Speak(std::string_view words) { web_announce(std::string(words).c_str()); }
 
-void WebForm::SetDescription(ControlId control, std::string_view description) {
+void WebForm::ShowDescription(ControlId control, std::string_view description) {
   web_set_description(Index(control), std::string(description).c_str());
 }
 

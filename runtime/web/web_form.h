@@ -9,8 +9,10 @@
 //     their lines as SVG, command buttons as <button>, all placed from twips
 //     in CSS pixels (1/96 inch), which web_layout.js turns into lengths that
 //     follow the user's font size, or into one column;
-//   - raising Load once before the page is shown, and Click of each button
-//     by mouse and keyboard;
+//   - on the shared FormBase, which raises Load once before the page is
+//     shown and dispatches the clicks of each button by mouse and keyboard;
+//     Tab follows the element order, which is the focus order unless the
+//     page is told otherwise;
 //   - the Form operations, Announce through a visually hidden live region
 //     (role="status"), the decimal separator of the browser's language,
 //     and handing any error that leaves a handler to the error reporter,
@@ -18,50 +20,58 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "runtime/form.h"
+#include "runtime/form_base.h"
 #include "runtime/form_definition.h"
-#include "runtime/form_rules.h"
 
 namespace runtime::web {
 
-class WebForm final : public Form {
+class WebForm final : public FormBase {
  public:
   // Without a reporter, an uncaught error is shown in the page's modal
-  // dialog (web_dialog.js). Throws std::logic_error for a definition or
-  // events that CheckDefinition refuses.
+  // dialog (web_dialog.js).
   WebForm(const FormDefinition& definition, FormEvents events, ErrorReporter report = {});
-  WebForm(const WebForm&) = delete;
-  WebForm& operator=(const WebForm&) = delete;
 
-  // Raises Load the first time, then shows the page with the focus on the
-  // first control in tab order.
-  void Start();
   // A press of the button at this control index, from the page.
   void Clicked(std::size_t index);
 
-  std::string Text(ControlId control) const override;
-  void AddItem(ControlId control, std::string_view item) override;
-  void SetCaption(ControlId control, std::string_view caption) override;
-  void SetForeColor(ControlId control, Rgb color) override;
-  void SetDescription(ControlId control, std::string_view description) override;
-  void Announce(std::string_view words) override;
-  // Asked of the page at the first calculation, not at the start: the
-  // first number format of a renderer costs it about 50 ms.
+  // Asked of the page at the first calculation, not at the start (see
+  // bench/README.md).
   std::string DecimalSeparator() const override;
 
  private:
-  void Raise(const EventHandler& handler);
   // The items added since the last call into the page, in one call.
   void AddPendingItems();
 
-  const FormDefinition& definition_;
-  FormEvents events_;
-  ErrorReporter report_;
+  // The control as one JSON object, its kind by the table's name.
+  void CreateControl(ControlId control) override;
+  // Line by line, in CSS pixels; the page draws them as SVG.
+  void DrawLines(ControlId container, std::vector<LineDefinition> lines) override;
+  // The page ties the label and its entry, the entry and its unit, by the
+  // control's fields namesEntry and unitOf: nothing more to send.
+  void NameEntry(ControlId label, ControlId entry) override;
+  void DescribeUnit(ControlId entry, std::string_view unit) override;
+  // Sent only where the elements' order is not the focus order already.
+  void SetTabOrder(const std::vector<ControlId>& order) override;
+  // The items Load added go first, in one call.
+  void Show(std::optional<ControlId> first) override;
+  // In the page's dialog.
+  void ShowError(const UncaughtError& error) override;
+  // Kept until the handler is done.
+  void AppendItem(ControlId combo, std::string_view item) override;
+  // Allocated by the page, freed here.
+  std::string ControlText(ControlId control) const override;
+  // Through the page's live region.
+  void Speak(std::string_view words) override;
+  // Each as a C string for the page.
+  void ShowCaption(ControlId label, std::string_view caption) override;
+  void ShowForeColor(ControlId label, Rgb color) override;
+  void ShowDescription(ControlId control, std::string_view description) override;
+
   mutable std::optional<std::string> decimal_separator_;
   // The index of each item's list and the item, each ended by a zero byte.
   std::string pending_items_;
-  LoadOnce load_;
 };
 
 }  // namespace runtime::web

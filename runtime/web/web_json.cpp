@@ -42,6 +42,17 @@ JsonObject& JsonObject::Text(std::string_view name, std::string_view text) {
   return *this;
 }
 
+JsonObject& JsonObject::Texts(std::string_view name, const std::vector<std::string_view>& texts) {
+  Name(name);
+  json_ += '[';
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (i > 0) json_ += ',';
+    AppendQuoted(json_, texts[i]);
+  }
+  json_ += ']';
+  return *this;
+}
+
 JsonObject& JsonObject::Number(std::string_view name, double number) {
   Name(name);
   if (!std::isfinite(number)) {

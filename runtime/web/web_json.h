@@ -7,12 +7,15 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace runtime::web {
 
 class JsonObject {
  public:
   JsonObject& Text(std::string_view name, std::string_view text);
+  // An array of texts.
+  JsonObject& Texts(std::string_view name, const std::vector<std::string_view>& texts);
   JsonObject& Number(std::string_view name, double number);
   JsonObject& Flag(std::string_view name, bool flag);
   JsonObject& Object(std::string_view name, const JsonObject& object);

@@ -27,13 +27,15 @@ bool HasFace(const std::wstring& face, BYTE charset) {
 }
 
 // The face a font is drawn with: the one asked for where the system has it
-// in the character set asked for, otherwise its stand-ins with that set.
-std::wstring FaceFor(const FontDefinition& font) {
+// in the character set asked for, otherwise the first of its stand-ins
+// with that set.
+std::wstring FaceFor(const FontDefinition& font, const std::vector<std::string_view>& stand_ins) {
   const BYTE charset = static_cast<BYTE>(font.charset);
   std::wstring face = Widen(font.face);
-  if (face != L"MS Sans Serif" || HasFace(face, charset)) return face;
-  for (const wchar_t* stand_in : {L"Microsoft Sans Serif", L"Tahoma"}) {
-    if (HasFace(stand_in, charset)) return stand_in;
+  if (stand_ins.empty() || HasFace(face, charset)) return face;
+  for (std::string_view stand_in : stand_ins) {
+    std::wstring wide = Widen(stand_in);
+    if (HasFace(wide, charset)) return wide;
   }
   return face;
 }
@@ -45,13 +47,14 @@ int FontHeight(double points, int dpi) {
   return -MulDiv(static_cast<int>(std::lround(points * 100)), dpi, kPointsPerInch * 100);
 }
 
-HFONT CreateFontFor(const FontDefinition& font, int dpi) {
+HFONT CreateFontFor(const FontDefinition& font, const std::vector<std::string_view>& stand_ins,
+                    int dpi) {
   LOGFONTW log{};
   log.lfHeight = FontHeight(font.points, dpi);
   log.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
   log.lfCharSet = static_cast<BYTE>(font.charset);
   log.lfQuality = DEFAULT_QUALITY;
-  const std::wstring face = FaceFor(font);
+  const std::wstring face = FaceFor(font, stand_ins);
   face.copy(log.lfFaceName, LF_FACESIZE - 1);
   return CreateFontIndirectW(&log);
 }

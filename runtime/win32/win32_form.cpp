@@ -8,7 +8,6 @@
 
 #include "runtime/win32/win32_fonts.h"
 #include "runtime/win32/win32_geometry.h"
-#include "runtime/win32/win32_start_trace.h"
 #include "runtime/win32/win32_text.h"
 #include "runtime/win32/win32_tool_tips.h"
 #include "runtime/win32/win32_widgets.h"
@@ -42,42 +41,36 @@ void RegisterWindowClass(HINSTANCE instance) {
 }  // namespace
 
 Win32Form::Win32Form(const FormDefinition& definition, FormEvents events, ErrorReporter report)
-    : definition_(definition), events_(std::move(events)), report_(std::move(report)) {
-  CheckDefinition(definition_, events_);
+    : FormBase(definition, std::move(events), std::move(report)) {
   INITCOMMONCONTROLSEX common{sizeof common, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&common);
-  HINSTANCE instance = GetModuleHandleW(nullptr);
-  RegisterWindowClass(instance);
+  RegisterWindowClass(GetModuleHandleW(nullptr));
   decimal_separator_ = UserDecimalSeparator();
   dpi_ = ScreenDpi();
+  CreateWindowOfForm();
+  controls_.assign(definition.controls.size(), Control{});
+  Build();
+  FinishControls();
+  Scale();
+  RECT where{};
+  GetWindowRect(window_, &where);
+  SizeToClient(where.left, where.top);
+}
 
+void Win32Form::CreateWindowOfForm() {
   // Fixed size: nothing lays the controls out.
   // No WS_CLIPCHILDREN: the window paints the inside of its frames, which
   // draw only their border and title.
   const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-  window_ = CreateWindowExW(0, kWindowClass, Widen(definition.caption).c_str(), style,
+  window_ = CreateWindowExW(0, kWindowClass, Widen(definition().caption).c_str(), style,
                             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr,
-                            nullptr, instance, nullptr);
+                            nullptr, GetModuleHandleW(nullptr), nullptr);
   if (window_ == nullptr) throw std::runtime_error("cannot create the window");
   SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Win32Form::WindowProc));
   // Aware of each monitor's DPI, the window takes that of the monitor it
   // opens on.
   dpi_ = WindowDpi(window_, dpi_);
-  MarkStart("window");
-
-  CreateControls();
-  Scale();
-  MarkStart("fonts");
-  RECT where{};
-  GetWindowRect(window_, &where);
-  SizeToClient(where.left, where.top);
-  if (!report_) {
-    report_ = [this](const UncaughtError& error) {
-      MessageBoxW(window_, Widen(error.message).c_str(), Widen(definition_.caption).c_str(),
-                  MB_OK | MB_ICONERROR);
-    };
-  }
 }
 
 Win32Form::~Win32Form() {
@@ -93,24 +86,31 @@ Win32Form::~Win32Form() {
   if (form_font_ != nullptr) DeleteObject(form_font_);
 }
 
+std::vector<std::string_view> Win32Form::StandIns(const FontDefinition& font) const {
+  return StandInsFor(definition(), font.face);
+}
+
 int Win32Form::Pixels(int twips) const { return win32::Pixels(twips, dpi_); }
 
 void Win32Form::Scale() {
   // The new fonts go in before the old ones are deleted.
-  HFONT old_form_font = std::exchange(form_font_, CreateFontFor(definition_.font, dpi_));
+  HFONT old_form_font = std::exchange(
+      form_font_, CreateFontFor(definition().font, StandIns(definition().font), dpi_));
   SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(form_font_), FALSE);
   std::vector<HFONT> old_fonts{old_form_font};
   for (std::size_t index = 0; index < controls_.size(); ++index) {
-    const ControlDefinition& c = definition_.controls[index];
+    const ControlDefinition& c = definition().controls[index];
     Control& made = controls_[index];
-    if (c.font) old_fonts.push_back(std::exchange(made.font, CreateFontFor(*c.font, dpi_)));
+    if (c.font)
+      old_fonts.push_back(
+          std::exchange(made.font, CreateFontFor(*c.font, StandIns(*c.font), dpi_)));
     SendMessageW(made.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(c.font ? made.font : form_font_),
                  FALSE);
     // Every control is a child of the window, placed through the frames it
     // stands in. The edit field of a combo follows its font; the extra
     // height is its open list.
     const int list = c.kind == ControlKind::ComboBox ? ScaledPixels(kDropDownListHeight, dpi_) : 0;
-    Place(made.hwnd, RectOnForm(definition_, ControlId{index}), dpi_, list);
+    Place(made.hwnd, RectOnForm(definition(), ControlId{index}), dpi_, list);
   }
   SetToolTipWidth(tool_tips_, Pixels(kToolTipWidth));  // several lines
   for (HFONT font : old_fonts) {
@@ -119,8 +119,8 @@ void Win32Form::Scale() {
 }
 
 void Win32Form::SizeToClient(int left, int top) {
-  win32::SizeToClient(window_, left, top, Pixels(definition_.client_width),
-                      Pixels(definition_.client_height));
+  win32::SizeToClient(window_, left, top, Pixels(definition().client_width),
+                      Pixels(definition().client_height));
 }
 
 void Win32Form::ChangeDpi(int dpi, const RECT& suggested) {
@@ -135,48 +135,69 @@ void Win32Form::ChangeDpi(int dpi, const RECT& suggested) {
   RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
-void Win32Form::CreateControls() {
-  HINSTANCE instance = GetModuleHandleW(nullptr);
-  // Focusable controls are created in tab order, which IsDialogMessage
-  // follows, each entry just after the label that names it, by which
-  // Windows names the entry, and just before its unit. Scale places them
-  // and gives the fonts.
-  controls_.assign(definition_.controls.size(), Control{});
-  for (ControlId id : CreationOrder(definition_)) {
-    const ControlDefinition& c = definition_.controls[id.index];
-    const ControlClass made = ClassFor(c);
-    const int control_id = kFirstControlId + static_cast<int>(id.index);
-    HWND hwnd = CreateWindowExW(
-        made.ex_style, made.name, Widen(c.caption).c_str(), made.style, 0, 0, 0, 0, window_,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(control_id)), instance, nullptr);
-    if (hwnd == nullptr) throw std::runtime_error("cannot create a control");
-    controls_[id.index].hwnd = hwnd;
-    // An entry keeps whatever is typed or pasted into it, however long: an
-    // edit field, a combo's too, takes no more than 32,767 characters (Wine's
-    // 30,000) unless told that it has no limit, and the rest would go
-    // unread.
-    if (c.kind == ControlKind::TextBox) SendMessageW(hwnd, EM_LIMITTEXT, 0, 0);
-    if (c.kind == ControlKind::ComboBox && c.combo_style == ComboStyle::DropDown) {
-      SendMessageW(hwnd, CB_LIMITTEXT, 0, 0);
-    }
-    if (c.back_color) controls_[id.index].back_brush = CreateSolidBrush(ToColorRef(*c.back_color));
+void Win32Form::CreateControl(ControlId id) {
+  // Focusable controls are made in creation order, each entry just after
+  // the label that names it, by which Windows names the entry, and just
+  // before its unit. Scale places them and gives the fonts.
+  const ControlDefinition& c = definition().controls[id.index];
+  const ControlClass made = ClassFor(c);
+  const int control_id = kFirstControlId + static_cast<int>(id.index);
+  HWND hwnd =
+      CreateWindowExW(made.ex_style, made.name, Widen(c.caption).c_str(), made.style, 0, 0, 0, 0,
+                      window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(control_id)),
+                      GetModuleHandleW(nullptr), nullptr);
+  if (hwnd == nullptr) throw std::runtime_error("cannot create a control");
+  controls_[id.index].hwnd = hwnd;
+  // An entry keeps whatever is typed or pasted into it, however long: an
+  // edit field, a combo's too, takes no more than 32,767 characters (Wine's
+  // 30,000) unless told that it has no limit, and the rest would go unread.
+  if (c.kind == ControlKind::TextBox) SendMessageW(hwnd, EM_LIMITTEXT, 0, 0);
+  if (c.kind == ControlKind::ComboBox && c.combo_style == ComboStyle::DropDown) {
+    SendMessageW(hwnd, CB_LIMITTEXT, 0, 0);
   }
-  std::vector<std::vector<LineDefinition>> lines(controls_.size());
-  for (const LineDefinition& line : definition_.lines) lines[line.container.index].push_back(line);
+  if (c.back_color) controls_[id.index].back_brush = CreateSolidBrush(ToColorRef(*c.back_color));
+}
+
+void Win32Form::NameEntry(ControlId, ControlId) {}
+
+void Win32Form::DescribeUnit(ControlId entry, std::string_view unit) {
+  units_.emplace_back(entry, Widen(unit));
+}
+
+void Win32Form::DrawLines(ControlId container, std::vector<LineDefinition> lines) {
+  if (IsContainer(definition().controls[container.index].kind)) {
+    DrawLinesOnFrame(control(container), std::move(lines), dpi_);
+  }
+}
+
+void Win32Form::SetTabOrder(const std::vector<ControlId>& order) {
+  // Each control that takes the focus goes, with the labels made with it,
+  // after the one before it in the focus order; where the creation order
+  // has them so already, nothing moves.
+  HWND after = HWND_TOP;
+  for (ControlId id : order) {
+    for (ControlId made : MadeTogether(definition(), id)) {
+      HWND hwnd = control(made);
+      if (GetWindow(hwnd, GW_HWNDPREV) != (after == HWND_TOP ? nullptr : after)) {
+        SetWindowPos(hwnd, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+      }
+      after = hwnd;
+    }
+  }
+}
+
+void Win32Form::FinishControls() {
   for (std::size_t index = 0; index < controls_.size(); ++index) {
-    if (!IsContainer(definition_.controls[index].kind)) continue;
+    if (!IsContainer(definition().controls[index].kind)) continue;
     // A frame lies beneath the controls placed on it.
     SetWindowPos(controls_[index].hwnd, HWND_BOTTOM, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    DrawLinesOnFrame(controls_[index].hwnd, std::move(lines[index]), dpi_);
   }
-  MarkStart("controls");
   tool_tips_ = CreateToolTips(window_);
   for (std::size_t index = 0; index < controls_.size(); ++index) {
-    const std::string_view tip = definition_.controls[index].tool_tip;
+    const std::string_view tip = definition().controls[index].tool_tip;
     if (!tip.empty()) SetToolTipText(ControlId{index}, Widen(tip));
   }
-  MarkStart("tool_tips");
 }
 
 void Win32Form::SetToolTipText(ControlId id, std::wstring text) {
@@ -186,39 +207,30 @@ void Win32Form::SetToolTipText(ControlId id, std::wstring text) {
   made.has_tool_tip = true;
 }
 
-void Win32Form::Start() {
-  load_.Raise([this] { Raise(events_.load); });
-  MarkStart("load");
+void Win32Form::Show(std::optional<ControlId> first) {
   ShowWindow(window_, SW_SHOWNORMAL);
   UpdateWindow(window_);
-  MarkStart("painted");
   // After the first frame, which need not wait for COM, and before the
-  // focus is told to assistive technology.
-  DescribeUnits();
-  if (const std::optional<ControlId> first = FirstFocus(definition_)) SetFocus(control(*first));
-  MarkStart("described");
-}
-
-void Win32Form::DescribeUnits() {
-  for (const ControlDefinition& c : definition_.controls) {
-    if (!c.unit_of) continue;
-    const std::wstring unit = Widen(c.caption);
-    HWND entry = control(*c.unit_of);
-    annotations_.Describe(entry, unit.c_str());
-    // A combo's edit field is what takes the focus.
+  // focus is told to assistive technology. A combo's edit field is what
+  // takes the focus.
+  for (const auto& [entry, unit] : units_) {
+    annotations_.Describe(control(entry), unit.c_str());
     COMBOBOXINFO combo{};
     combo.cbSize = sizeof combo;
-    if (GetComboBoxInfo(entry, &combo) && combo.hwndItem != nullptr) {
+    if (GetComboBoxInfo(control(entry), &combo) && combo.hwndItem != nullptr) {
       annotations_.Describe(combo.hwndItem, unit.c_str());
     }
   }
+  units_.clear();
+  if (first) SetFocus(control(*first));
 }
 
-void Win32Form::Raise(const EventHandler& handler) {
-  RaiseEvent(handler, *this, definition_.error_messages, report_);
+void Win32Form::ShowError(const UncaughtError& error) {
+  MessageBoxW(window_, Widen(error.message).c_str(), Widen(definition().caption).c_str(),
+              MB_OK | MB_ICONERROR);
 }
 
-std::string Win32Form::Text(ControlId id) const {
+std::string Win32Form::ControlText(ControlId id) const {
   HWND hwnd = control(id);
   const int length = GetWindowTextLengthW(hwnd);
   std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
@@ -227,15 +239,13 @@ std::string Win32Form::Text(ControlId id) const {
   return Narrow(text);
 }
 
-void Win32Form::AddItem(ControlId id, std::string_view item) {
-  RequireKind(definition_, id, ControlKind::ComboBox, "AddItem");
+void Win32Form::AppendItem(ControlId id, std::string_view item) {
   // An unsorted combo appends; its edit field and selection stay.
   const std::wstring text = Widen(item);
   SendMessageW(control(id), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
-void Win32Form::SetCaption(ControlId id, std::string_view caption) {
-  RequireKind(definition_, id, ControlKind::Label, "SetCaption");
+void Win32Form::ShowCaption(ControlId id, std::string_view caption) {
   SetWindowTextW(control(id), Widen(caption).c_str());
   InvalidateRect(control(id), nullptr, TRUE);
 }
@@ -244,23 +254,23 @@ std::wstring Win32Form::ShownText(ControlId id) const {
   return win32::ShownText(control(id), BoxInset(dpi_));
 }
 
-void Win32Form::SetDescription(ControlId id, std::string_view description) {
+void Win32Form::ShowDescription(ControlId id, std::string_view description) {
   SetToolTipText(id, Widen(description));
   annotations_.Describe(control(id), controls_[id.index].tool_tip.c_str());
 }
 
-void Win32Form::Announce(std::string_view words) {
+void Win32Form::Speak(std::string_view words) {
   // The live-region pattern: the words as the output's name, then the
   // event, on which a screen reader reads that name wherever the focus is.
   const std::wstring text = Widen(words);
   for (std::size_t index = 0; index < controls_.size(); ++index) {
-    if (!definition_.controls[index].output) continue;
+    if (!definition().controls[index].output) continue;
     annotations_.NameLiveRegion(controls_[index].hwnd, text.c_str());
     RaiseLiveRegionChanged(controls_[index].hwnd);
   }
 }
 
-void Win32Form::SetForeColor(ControlId id, Rgb color) {
+void Win32Form::ShowForeColor(ControlId id, Rgb color) {
   controls_.at(id.index).fore_color = ToColorRef(color);
   InvalidateRect(control(id), nullptr, TRUE);
 }

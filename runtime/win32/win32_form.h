@@ -12,9 +12,10 @@
 //     the DPI of the window's monitor, again whenever it changes
 //     (WM_DPICHANGED; the program declares itself per-monitor aware)
 //     (win32_geometry, win32_fonts);
-//   - Load once before the first show, Click by mouse and keyboard, Tab in
-//     tab-index order through IsDialogMessage, Enter in an entry pressing
-//     nothing;
+//   - on the shared FormBase, which checks the definition, raises Load once
+//     and dispatches clicks: Click by mouse and keyboard, Tab in the focus
+//     order through IsDialogMessage (which follows the z-order the focus
+//     order puts the controls in), Enter in an entry pressing nothing;
 //   - labels with a border or a background of their own drawn by the window
 //     (WM_DRAWITEM): the fixed background, the text colour, a caption too
 //     wide for the box elided with an ellipsis; the border in the system's
@@ -33,28 +34,20 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "runtime/form.h"
+#include "runtime/form_base.h"
 #include "runtime/form_definition.h"
 #include "runtime/form_rules.h"
 #include "runtime/win32/win32_accessibility.h"
 
 namespace runtime::win32 {
 
-class Win32Form final : public Form {
+class Win32Form final : public FormBase {
  public:
-  // Throws std::logic_error for a definition the runtime refuses, before
-  // any window is made. Without a reporter, an uncaught error is shown in
-  // a message box.
   Win32Form(const FormDefinition& definition, FormEvents events, ErrorReporter report = {});
   ~Win32Form() override;
-  Win32Form(const Win32Form&) = delete;
-  Win32Form& operator=(const Win32Form&) = delete;
-
-  // Raises Load the first time, then shows the window with the focus on the
-  // first control in tab order.
-  void Start();
 
   HWND window() const { return window_; }
   HWND control(ControlId id) const { return controls_.at(id.index).hwnd; }
@@ -69,12 +62,7 @@ class Win32Form final : public Form {
   // elided with an ellipsis when it is wider than the box.
   std::wstring ShownText(ControlId id) const;
 
-  std::string Text(ControlId control) const override;
-  void AddItem(ControlId control, std::string_view item) override;
-  void SetCaption(ControlId control, std::string_view caption) override;
-  void SetForeColor(ControlId control, Rgb color) override;
-  void SetDescription(ControlId control, std::string_view description) override;
-  void Announce(std::string_view words) override;
+  // From the user's locale settings.
   std::string DecimalSeparator() const override { return decimal_separator_; }
 
   // Delivers the messages waiting for this thread, as the message loop does,
@@ -101,29 +89,57 @@ class Win32Form final : public Form {
   static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT ColorStatic(HDC dc, HWND hwnd) const;
-  void CreateControls();
+  void CreateWindowOfForm();
+  // Frames beneath the controls placed on them, and the definition's tool
+  // tips.
+  void FinishControls();
   void SetToolTipText(ControlId id, std::wstring text);
-  // Each unit as its entry's accessible description.
-  void DescribeUnits();
+
+  // A child of the window, placed and given its font by Scale.
+  void CreateControl(ControlId control) override;
+  // Windows names an entry by the label made right before it, which the
+  // creation order puts there: nothing to do.
+  void NameEntry(ControlId label, ControlId entry) override;
+  // Kept for Show, after the first frame: the descriptions start COM.
+  void DescribeUnit(ControlId entry, std::string_view unit) override;
+  // Painted over a frame; lines on other controls are not drawn.
+  void DrawLines(ControlId container, std::vector<LineDefinition> lines) override;
+  // Moves the controls in z-order, which IsDialogMessage follows.
+  void SetTabOrder(const std::vector<ControlId>& order) override;
+  // Shown and painted, then the units described and the focus given.
+  void Show(std::optional<ControlId> first) override;
+  // A message box.
+  void ShowError(const UncaughtError& error) override;
+  // An unsorted combo appends.
+  void AppendItem(ControlId combo, std::string_view item) override;
+  // The window text, from UTF-16.
+  std::string ControlText(ControlId control) const override;
+  // Redrawn at once.
+  void ShowCaption(ControlId label, std::string_view caption) override;
+  // Drawn through WM_CTLCOLORSTATIC or WM_DRAWITEM.
+  void ShowForeColor(ControlId label, Rgb color) override;
+  // A tool tip, and the accessible description by annotation.
+  void ShowDescription(ControlId control, std::string_view description) override;
+  // The words as the output's name, then the live-region event.
+  void Speak(std::string_view words) override;
+
+  std::vector<std::string_view> StandIns(const FontDefinition& font) const;
   // Positions, sizes and fonts of the controls at the current DPI.
   void Scale();
   // Sizes the window so that its client area is the definition's at the
   // current DPI.
   void SizeToClient(int left, int top);
-  void Raise(const EventHandler& handler);
   bool Dispatch(MSG& message);
 
-  const FormDefinition& definition_;
-  FormEvents events_;
-  ErrorReporter report_;
   HWND window_ = nullptr;
   HWND tool_tips_ = nullptr;
   std::vector<Control> controls_;  // by control index
   HFONT form_font_ = nullptr;
   Annotations annotations_;
+  // Each entry with its unit, described when the window is shown.
+  std::vector<std::pair<ControlId, std::wstring>> units_;
   std::string decimal_separator_;
   int dpi_ = kReferenceDpi;
-  LoadOnce load_;
   bool closed_ = false;
 };
 

@@ -16,7 +16,7 @@ LRESULT CALLBACK Win32Form::WindowProc(HWND hwnd, UINT message, WPARAM wparam, L
     return form->Handle(message, wparam, lparam);
   } catch (...) {
     // Nothing may leave a window procedure.
-    form->report_({std::nullopt, std::string(form->definition_.error_messages.unexpected)});
+    form->ReportUnexpected();
     return 0;
   }
 }
@@ -28,7 +28,7 @@ LRESULT Win32Form::ColorStatic(HDC dc, HWND hwnd) const {
     if (it->fore_color) SetTextColor(dc, *it->fore_color);
     if (it->back_brush != nullptr) {
       const std::size_t index = static_cast<std::size_t>(it - controls_.begin());
-      SetBkColor(dc, ToColorRef(*definition_.controls[index].back_color));
+      SetBkColor(dc, ToColorRef(*definition().controls[index].back_color));
       return reinterpret_cast<LRESULT>(it->back_brush);
     }
   }
@@ -41,10 +41,7 @@ LRESULT Win32Form::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_COMMAND: {
       const int id = LOWORD(wparam);
       if (HIWORD(wparam) == BN_CLICKED && id >= kFirstControlId) {
-        const ControlId control{static_cast<std::size_t>(id - kFirstControlId)};
-        for (const ClickHandler& click : events_.clicks) {
-          if (click.control == control) Raise(click.handler);
-        }
+        Click(ControlId{static_cast<std::size_t>(id - kFirstControlId)});
       }
       // IDOK and IDCANCEL, from Enter and Escape in an entry, do nothing.
       return 0;

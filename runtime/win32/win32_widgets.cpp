@@ -32,8 +32,8 @@ LRESULT CALLBACK FrameProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam
     HDC dc = GetDC(hwnd);
     HGDIOBJ old = SelectObject(dc, GetStockObject(BLACK_PEN));
     for (const LineDefinition& line : frame->lines) {
-      MoveToEx(dc, Pixels(line.x1, dpi), Pixels(line.y1, dpi), nullptr);
-      LineTo(dc, Pixels(line.x2, dpi), Pixels(line.y2, dpi));
+      MoveToEx(dc, Pixels(line.from.x, dpi), Pixels(line.from.y, dpi), nullptr);
+      LineTo(dc, Pixels(line.to.x, dpi), Pixels(line.to.y, dpi));
     }
     SelectObject(dc, old);
     ReleaseDC(hwnd, dc);

@@ -7,6 +7,9 @@
 #include <ostream>
 #include <string>
 
+#include "runtime/control_kinds.h"
+#include "tests/runtime/make_control.h"
+
 namespace {
 
 using runtime::ControlDefinition;
@@ -15,29 +18,21 @@ using runtime::ControlKind;
 using runtime::FormDefinition;
 using runtime::FormEvents;
 
-ControlDefinition Make(std::string_view name, ControlKind kind, int tab_index,
-                       std::optional<ControlId> container = std::nullopt) {
-  ControlDefinition c;
-  c.name = name;
-  c.kind = kind;
-  c.tab_index = tab_index;
-  c.container = container;
-  return c;
-}
+using runtime_test::MakeControl;
 
 // An entry, its label, a frame with a label and a nested frame inside, and
 // a button: the shapes every rule acts on.
 FormDefinition Sample() {
   FormDefinition form;
   form.controls = {
-      Make("Label1", ControlKind::Label, 3),
-      Make("Text1", ControlKind::TextBox, 1),
-      Make("Frame1", ControlKind::Frame, 4),
-      Make("Label2", ControlKind::Label, 5, ControlId{2}),
-      Make("Command1", ControlKind::CommandButton, 0),
-      Make("Frame2", ControlKind::Frame, 6, ControlId{2}),
-      Make("Label3", ControlKind::Label, 2, ControlId{5}),
-      Make("Combo1", ControlKind::ComboBox, 1),
+      MakeControl("Label1", ControlKind::Label, 3),
+      MakeControl("Text1", ControlKind::TextBox, 1),
+      MakeControl("Frame1", ControlKind::Frame, 4),
+      MakeControl("Label2", ControlKind::Label, 5, ControlId{2}),
+      MakeControl("Command1", ControlKind::CommandButton, 0),
+      MakeControl("Frame2", ControlKind::Frame, 6, ControlId{2}),
+      MakeControl("Label3", ControlKind::Label, 2, ControlId{5}),
+      MakeControl("Combo1", ControlKind::ComboBox, 1),
   };
   form.controls[0].names_entry = ControlId{1};
   form.controls[6].unit_of = ControlId{7};
@@ -73,16 +68,58 @@ TEST(FormRules, CreationPutsEveryContainerBeforeWhatItHolds) {
 TEST(FormRules, CreationPutsEachCaptionBeforeItsEntryAndEachUnitAfterIt) {
   FormDefinition form;
   form.controls = {
-      Make("Text1", ControlKind::TextBox, 0),          Make("Text2", ControlKind::TextBox, 1),
-      Make("Label1", ControlKind::Label, 2),           Make("Label2", ControlKind::Label, 3),
-      Make("Label5", ControlKind::Label, 4),           Make("Label6", ControlKind::Label, 5),
-      Make("Command1", ControlKind::CommandButton, 6),
+      MakeControl("Text1", ControlKind::TextBox, 0),
+      MakeControl("Text2", ControlKind::TextBox, 1),
+      MakeControl("Label1", ControlKind::Label, 2),
+      MakeControl("Label2", ControlKind::Label, 3),
+      MakeControl("Label5", ControlKind::Label, 4),
+      MakeControl("Label6", ControlKind::Label, 5),
+      MakeControl("Command1", ControlKind::CommandButton, 6),
   };
   form.controls[2].names_entry = ControlId{0};
   form.controls[3].names_entry = ControlId{1};
   form.controls[4].unit_of = ControlId{0};
   form.controls[5].unit_of = ControlId{1};
   EXPECT_EQ(Indexes(runtime::CreationOrder(form)), (std::vector<std::size_t>{2, 0, 4, 3, 1, 5, 6}));
+  EXPECT_EQ(Indexes(runtime::MadeTogether(form, ControlId{1})),
+            (std::vector<std::size_t>{3, 1, 5}));
+  EXPECT_EQ(Indexes(runtime::MadeTogether(form, ControlId{6})), (std::vector<std::size_t>{6}));
+  // A unit in another container is not made with its entry.
+  EXPECT_EQ(Indexes(runtime::MadeTogether(Sample(), ControlId{7})), (std::vector<std::size_t>{7}));
+}
+
+TEST(FormRules, AFaceHasTheStandInsTheDefinitionListsForIt) {
+  FormDefinition form;
+  form.font_stand_ins = {{"Classic", {"Alike", "Wider"}}, {"Other", {"Its own"}}};
+  EXPECT_EQ(runtime::StandInsFor(form, "Classic"),
+            (std::vector<std::string_view>{"Alike", "Wider"}));
+  EXPECT_EQ(runtime::StandInsFor(form, "Other"), (std::vector<std::string_view>{"Its own"}));
+  EXPECT_TRUE(runtime::StandInsFor(form, "Alike").empty());
+}
+
+struct KindCase {
+  ControlKind kind;
+  const char* name;
+  const char* words;
+  bool takes_focus;
+  bool holds_others;
+};
+
+TEST(FormRules, EveryKindHasItsNameItsWordsAndItsPlaceInTheRules) {
+  const KindCase cases[] = {
+      {ControlKind::TextBox, "TextBox", "text box", true, false},
+      {ControlKind::ComboBox, "ComboBox", "combo box", true, false},
+      {ControlKind::Label, "Label", "label", false, false},
+      {ControlKind::Frame, "Frame", "frame", false, true},
+      {ControlKind::CommandButton, "CommandButton", "command button", true, false},
+  };
+  for (const KindCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(runtime::KindTraits(c.kind).name, c.name);
+    EXPECT_EQ(runtime::KindName(c.kind), c.words);
+    EXPECT_EQ(runtime::TakesFocus(c.kind), c.takes_focus);
+    EXPECT_EQ(runtime::IsContainer(c.kind), c.holds_others);
+  }
 }
 
 TEST(FormRules, NestedControlsArePlacedThroughEveryContainer) {
@@ -103,7 +140,7 @@ TEST(FormRules, AnEntryIsNamedByItsLabelsCaptionWithoutTheColon) {
 }
 
 TEST(FormRules, BoxLabelsAreLabelsWithABorderOrABackgroundOfTheirOwn) {
-  ControlDefinition label = Make("Label1", ControlKind::Label, 0);
+  ControlDefinition label = MakeControl("Label1", ControlKind::Label, 0);
   EXPECT_FALSE(runtime::IsBoxLabel(label));
   label.border = runtime::Border::FixedSingle;
   EXPECT_TRUE(runtime::IsBoxLabel(label));
@@ -220,15 +257,6 @@ TEST(FormRules, AnOperationOnTheWrongKindNamesTheOperationAndTheControl) {
   }
   EXPECT_THROW(runtime::RequireKind(form, ControlId{50}, ControlKind::Label, "SetCaption"),
                std::logic_error);
-}
-
-TEST(FormRules, LoadIsRaisedOnce) {
-  runtime::LoadOnce load;
-  int raised = 0;
-  load.Raise([&raised] { ++raised; });
-  load.Raise([&raised] { ++raised; });
-  EXPECT_EQ(raised, 1);
-  EXPECT_TRUE(load.loaded());
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ TEST(Form1Definition, EveryControlFitsItsContainer) {
   }
   for (const runtime::LineDefinition& line : Form().lines) {
     const ControlDefinition& frame = Form().controls.at(line.container.index);
-    for (const auto& [x, y] : {std::pair{line.x1, line.y1}, std::pair{line.x2, line.y2}}) {
+    for (const auto& [x, y] : {line.from, line.to}) {
       EXPECT_TRUE(x >= 0 && y >= 0 && x <= frame.rect.width && y <= frame.rect.height) << line.name;
     }
   }

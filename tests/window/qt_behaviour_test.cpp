@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include "focus_order_definition.h"
 #include "qt_window_fixture.h"
 #include "request_cases.h"
 
@@ -229,6 +230,30 @@ TEST(UncaughtErrorBox, ShowsTheTurkishMessageWithATamamButtonAndTheWindowGoesOn)
   QTest::mouseClick(button, Qt::LeftButton);
   EXPECT_EQ(result->text(), QString("0.199"));
 }
+
+}  // namespace
+}  // namespace window_test
+
+namespace window_test {
+namespace {
+
+// Tab follows the one focus order, not the order the controls are made in.
+class FocusOrderTest : public testing::TestWithParam<FocusOrderCase> {};
+
+TEST_P(FocusOrderTest, TabGoesThroughTheControlsByTabIndexWhereverTheyStand) {
+  runtime::qt::QtForm form(GetParam().definition, {});
+  form.Start();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.window()));
+  std::vector<std::string> visited;
+  for (std::size_t i = 0; i < GetParam().visited.size(); ++i) {
+    visited.push_back(QApplication::focusWidget()->objectName().toStdString());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
+  EXPECT_EQ(visited, GetParam().visited);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, FocusOrderTest, testing::ValuesIn(FocusOrderCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace window_test

@@ -15,11 +15,33 @@ mergeInto(LibraryManager.library, {
     itemCalls: [],
     separatorAsked: 0,
     announced: [],
+    tabOrder: null,
+    // The names of the controls Tab goes through, as a browser
+    // takes them: by the order the form set, else by the elements'
+    // order, each made in its container, a container's inside it.
+    tabbed: function () {
+      if (FakePage.tabOrder) return FakePage.tabOrder;
+      var made = Object.values(FakePage.controls).sort(function (a, b) {
+        return FakePage.created.lastIndexOf(a.name) - FakePage.created.lastIndexOf(b.name);
+      });
+      var order = [];
+      var visit = function (container) {
+        made.forEach(function (c) {
+          if (c.container !== container) return;
+          if (['TextBox', 'ComboBox', 'CommandButton'].indexOf(c.kind) >= 0) order.push(c.name);
+          if (c.kind === 'Frame') visit(c.index);
+        });
+      };
+      visit(undefined);
+      return order;
+    },
   },
 
   web_create_form__deps: ['$FakePage'],
   web_create_form: function (json) {
     FakePage.form = JSON.parse(UTF8ToString(json));
+    FakePage.controls = {};
+    FakePage.tabOrder = null;
   },
   web_create_control__deps: ['$FakePage'],
   web_create_control: function (json) {
@@ -59,6 +81,12 @@ mergeInto(LibraryManager.library, {
   web_announce__deps: ['$FakePage'],
   web_announce: function (words) {
     FakePage.announced.push(UTF8ToString(words));
+  },
+  web_set_tab_order__deps: ['$FakePage'],
+  web_set_tab_order: function (indexes) {
+    FakePage.tabOrder = JSON.parse(UTF8ToString(indexes)).map(function (i) {
+      return FakePage.controls[i].name;
+    });
   },
   web_show__deps: ['$FakePage'],
   web_show: function (first) {

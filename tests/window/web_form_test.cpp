@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calc/pressure_loss.h"
+#include "focus_order_definition.h"
 #include "runtime/web/web_form.h"
 #include "window/form1.h"
 #include "window/form1_definition.h"
@@ -225,6 +226,38 @@ TEST(WebForm, EachControlReachesThePageAsOneObjectWithNamedFields) {
             "[true,true]");
   EXPECT_EQ(Page("[page.controls[2].width, page.controls[2].height]"), "[96,1]");
   EXPECT_EQ(Page("page.controls[2].font.face"), Page("page.form.font.face"));
+}
+
+TEST(WebForm, TheFormTellsThePageTheStandInsOfEachFace) {
+  calc::CalculationState state;
+  const runtime::FormDefinition& definition = window::Form1Definition();
+  runtime::web::WebForm form(definition, window::Form1Events(state));
+  ASSERT_EQ(definition.font_stand_ins.size(), 1u);
+  std::string expected = "{" + Quoted(definition.font.face) + ":[";
+  for (std::string_view face : definition.font_stand_ins[0].stand_ins) {
+    expected += (expected.back() == '[' ? "" : ",") + Quoted(face);
+  }
+  EXPECT_EQ(Page("page.form.fontStandIns"), expected + "]}");
+  EXPECT_EQ(Page("page.form.fontStandIns[page.form.font.face][2]"), Quoted("FreeSans"));
+}
+
+// Tab follows the one focus order: where the elements' order is another,
+// the page is told the focus order; the calculator's elements are in it
+// already, and the page is told nothing.
+TEST(WebForm, TabGoesThroughTheControlsByTabIndexWhereverTheyStand) {
+  for (const window_test::FocusOrderCase& c : window_test::FocusOrderCases()) {
+    SCOPED_TRACE(c.name);
+    runtime::web::WebForm form(c.definition, {}, [](const runtime::UncaughtError&) {});
+    std::string expected = "[";
+    for (std::size_t i = 0; i + 1 < c.visited.size(); ++i) {
+      expected += (i > 0 ? "," : "") + Quoted(c.visited[i]);
+    }
+    EXPECT_EQ(Page("page.tabbed()"), expected + "]");
+  }
+  calc::CalculationState state;
+  runtime::web::WebForm form(window::Form1Definition(), window::Form1Events(state));
+  EXPECT_EQ(Page("page.tabOrder"), "null");
+  EXPECT_EQ(Page("page.tabbed()"), R"(["Text1","Text2","Combo1","Combo2","Command1"])");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "focus_order_definition.h"
 #include "win32_window_fixture.h"
 
 namespace window_test {
@@ -165,6 +166,37 @@ TEST(Win32DefinitionCheck, ABadDefinitionIsRefusedBeforeAnyWindow) {
     EXPECT_EQ(FormWindows(), windows);
   }
 }
+
+// Tab follows the one focus order, not the order the controls are made in.
+class Win32FocusOrderTest : public testing::TestWithParam<FocusOrderCase> {};
+
+TEST_P(Win32FocusOrderTest, TabGoesThroughTheControlsByTabIndexWhereverTheyStand) {
+  const runtime::FormDefinition& definition = GetParam().definition;
+  runtime::win32::Win32Form form(definition, {}, [](const runtime::UncaughtError&) {});
+  form.Start();
+  const auto pump = [&form] {
+    for (int i = 0; i < 3; ++i) {
+      form.PumpMessages();
+      Sleep(1);
+    }
+  };
+  pump();
+  std::vector<std::string> visited;
+  for (std::size_t step = 0; step < GetParam().visited.size(); ++step) {
+    std::string focused = "nothing";
+    for (std::size_t i = 0; i < definition.controls.size(); ++i) {
+      if (GetFocus() == form.control({i})) focused = std::string(definition.controls[i].name);
+    }
+    visited.push_back(focused);
+    PostMessageW(GetFocus(), WM_KEYDOWN, VK_TAB, 1);
+    PostMessageW(GetFocus(), WM_KEYUP, VK_TAB, 0xC0000001);
+    pump();
+  }
+  EXPECT_EQ(visited, GetParam().visited);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, Win32FocusOrderTest, testing::ValuesIn(FocusOrderCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace window_test
