@@ -202,8 +202,7 @@ double Sizing::FlowPerMinute(double flow) const {
 float Sizing::Store(calc::CalculationState& state, const calc::EntryTexts& texts) const {
   calc::StoreInputs(state, texts);
   if (options_.unit != FlowUnit::CubicMetresPerMinute) {
-    state.FreeAirFlow =
-        runtime::ToSingle(FlowPerMinute(runtime::ReadNumber(texts.free_air_flow)));
+    state.FreeAirFlow = runtime::ToSingle(FlowPerMinute(runtime::ReadNumber(texts.free_air_flow)));
   }
   return TakePressure(state);
 }
@@ -227,8 +226,8 @@ std::string Sizing::LimitShown(float limit) const {
 }
 
 std::string Sizing::GradeWords(bool loss_above, bool speed_above, float limit) const {
-  std::string loss = LimitShown(limit) + (loss_above ? " bar sınırının" : " bar sınırı") + share_words_ +
-      (loss_above ? " üstünde" : " içinde");
+  std::string loss = LimitShown(limit) + (loss_above ? " bar sınırının" : " bar sınırı") +
+                     share_words_ + (loss_above ? " üstünde" : " içinde");
   if (!options_.speed_limit_given) {
     return (loss_above ? "çok yüksek, " : "kabul edilebilir, ") + loss + ".";
   }

@@ -8,7 +8,8 @@
 namespace {
 
 // --sinir's text: bar or a share, a period or a comma; anything that is no
-// number above zero refused.
+// number above zero refused, and so are 1e39, beyond a single, 1e-50, a
+// single's zero, and 1e400, beyond a double.
 TEST(AnswerOptions, ReadsALossLimitInBarOrAsAShare) {
   struct LimitCase {
     const char* text;
@@ -17,25 +18,13 @@ TEST(AnswerOptions, ReadsALossLimitInBarOrAsAShare) {
     double limit;
   };
   const LimitCase cases[] = {
-      {"0.03", true, false, 0.03},
-      {"0,03", true, false, 0.03},
-      {" 0,04 ", true, false, 0.04},
-      {"5%", true, true, 5.0},
-      {"%5", true, true, 5.0},
-      {"2,5%", true, true, 2.5},
-      {"+0.1", true, false, 0.1},
-      {"0", false, false, 0.0},
-      {"-0.03", false, false, 0.0},
-      {"0%", false, false, 0.0},
-      {"", false, false, 0.0},
-      {"%", false, false, 0.0},
-      {"abc", false, false, 0.0},
-      {"0.03bar", false, false, 0.0},
-      {"1.000,5", false, false, 0.0},
-      {"5%%", false, false, 0.0},
-      {"1e39", false, false, 0.0},   // beyond a single
-      {"1e-50", false, false, 0.0},  // a single's zero
-      {"1e400", false, false, 0.0},  // beyond a double
+      {"0.03", true, false, 0.03},  {"0,03", true, false, 0.03},    {" 0,04 ", true, false, 0.04},
+      {"5%", true, true, 5.0},      {"%5", true, true, 5.0},        {"2,5%", true, true, 2.5},
+      {"+0.1", true, false, 0.1},   {"0", false, false, 0.0},       {"-0.03", false, false, 0.0},
+      {"0%", false, false, 0.0},    {"", false, false, 0.0},        {"%", false, false, 0.0},
+      {"abc", false, false, 0.0},   {"0.03bar", false, false, 0.0}, {"1.000,5", false, false, 0.0},
+      {"5%%", false, false, 0.0},   {"1e39", false, false, 0.0},    {"1e-50", false, false, 0.0},
+      {"1e400", false, false, 0.0},
   };
   for (const LimitCase& c : cases) {
     console::AnswerOptions options;
@@ -107,7 +96,8 @@ TEST(AnswerOptions, TheAirsSpeedAsShown) {
   };
   for (const SpeedCase& c : cases) {
     const double speed = console::AirSpeed(c.flow, c.diameter, c.gauge);
-    EXPECT_EQ(console::ShowSpeed(speed, c.separator).View(), c.shown) << c.flow << " " << c.diameter;
+    EXPECT_EQ(console::ShowSpeed(speed, c.separator).View(), c.shown)
+        << c.flow << " " << c.diameter;
   }
   // A speed shown reads back as its text: it is graded as shown.
   EXPECT_EQ(console::ShowSpeed(6.04, ",").value, 6.0);
@@ -167,6 +157,49 @@ TEST(AnswerOptions, AShareIsOfThePressureTheFormulaTakes) {
   EXPECT_EQ(sizing.LossLimit(state.InletPressure), 0.4006625f);
   EXPECT_EQ(sizing.Conditions(state.InletPressure),
             "basınç: mutlak (efektif + 1.01325 bar); kayıp sınırı: 0.401 bar (%5); debi: m³/dk");
+}
+
+}  // namespace
+
+namespace {
+
+// Published figures, to the digits their sources give: a compressed-air
+// chart's loss, a compressor maker's manual's loss (140 l/s, 8 bar
+// absolute), and a maker's sizing note's speed (500 scfm at 100 psig in
+// 2.56 in: about 30 ft/s).
+TEST(AnswerOptions, PublishedFiguresToTheirDigits) {
+  struct PublishedCase {
+    const char* flow;
+    const char* unit;
+    const char* length;
+    const char* diameter;
+    const char* gauge;
+    double loss;        // bar, or below zero where the source gives none
+    double speed;       // m/s, likewise
+    double half_digit;  // half a unit of the source's last digit
+  };
+  const PublishedCase cases[] = {
+      {"6", "m3/dk", "50", "32", "7", 0.42, -1.0, 0.005},
+      {"140", "l/s", "33.4", "80", "6.98675", 0.0054, -1.0, 0.00005},
+      {"14.158", "m3/dk", "50", "65.024", "6.8948", -1.0, 9.1, 0.05},
+  };
+  for (const PublishedCase& c : cases) {
+    console::AnswerOptions options;
+    options.absolute = true;
+    ASSERT_TRUE(console::ReadFlowUnit(c.unit, options));
+    const console::Sizing sizing(options, ".");
+    calc::CalculationState state;
+    const float gauge = sizing.Store(state, {c.flow, c.length, c.diameter, c.gauge});
+    calc::EvaluatePressureLoss(state);
+    if (c.loss >= 0.0) {
+      EXPECT_NEAR(state.PressureLoss, c.loss, c.half_digit) << c.flow;
+    }
+    if (c.speed >= 0.0) {
+      EXPECT_NEAR(console::AirSpeed(state.FreeAirFlow, state.InnerDiameter, gauge), c.speed,
+                  c.half_digit)
+          << c.flow;
+    }
+  }
 }
 
 }  // namespace
