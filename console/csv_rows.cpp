@@ -191,15 +191,27 @@ bool CsvCalculator::ReadFields(const CsvRow& row, OutputBuffer& out) {
 }
 
 void CsvCalculator::Calculate(const CsvRow& row, OutputBuffer& out) {
+  if (with_options_) {
+    Calculate<true>(row, out);
+  } else {
+    Calculate<false>(row, out);
+  }
+}
+
+// Without options, the rows of most files, as they were answered before the
+// options came: none of their work done, not even a test of them per row.
+template <bool kWithOptions>
+void CsvCalculator::Calculate(const CsvRow& row, OutputBuffer& out) {
   float gauge = 0.0f;
   float limit = limit_;
   try {
-    state_.FreeAirFlow = runtime::ToSingle(sizing_.FlowPerMinute(values_[0]));
+    state_.FreeAirFlow =
+        runtime::ToSingle(kWithOptions ? sizing_.FlowPerMinute(values_[0]) : values_[0]);
     state_.PipeLength = runtime::ToSingle(values_[1]);
     state_.InnerDiameter = runtime::ToSingle(values_[2]);
     state_.InletPressure = runtime::ToSingle(values_[3]);
     gauge = state_.InletPressure;
-    if (with_options_) {
+    if constexpr (kWithOptions) {
       sizing_.TakePressure(state_);
       if (sizing_.LimitIsShare()) limit = sizing_.LossLimit(state_.InletPressure);
     }
@@ -228,7 +240,7 @@ void CsvCalculator::Calculate(const CsvRow& row, OutputBuffer& out) {
   const std::string shown = request::ShownLoss(state_.PressureLoss, separator_);
   out.Put(shown);
   ShownSpeed speed;
-  if (with_options_) {
+  if constexpr (kWithOptions) {
     speed = ShowSpeed(AirSpeed(state_.FreeAirFlow, state_.InnerDiameter, gauge), separator_);
     out.Put(';');
     out.Put(speed.View());
@@ -237,9 +249,9 @@ void CsvCalculator::Calculate(const CsvRow& row, OutputBuffer& out) {
     out.Put(no_grade_);
   } else {
     const bool above = request::IsAboveLimit(state_.PressureLoss, limit);
-    const bool speed_above = sizing_.SpeedAbove(speed);
+    const bool speed_above = kWithOptions && sizing_.SpeedAbove(speed);
     if (above || speed_above) ++rows_above_;
-    if (sizing_.LimitIsShare()) {
+    if (kWithOptions && sizing_.LimitIsShare()) {
       out.Put(';');
       out.Put(sizing_.GradeWords(above, speed_above, limit));
       out.Put(";;");
@@ -249,7 +261,8 @@ void CsvCalculator::Calculate(const CsvRow& row, OutputBuffer& out) {
     // A loss shown as the limit but on either side of it: the words say
     // which, so that the grade never seems to contradict the number.
     if (state_.PressureLoss != limit &&
-        shown == (sizing_.LimitIsShare() ? request::ShownLoss(limit, separator_) : limit_shown_)) {
+        (kWithOptions && sizing_.LimitIsShare() ? shown == request::ShownLoss(limit, separator_)
+                                                : shown == limit_shown_)) {
       if (!words_.empty()) words_ += ' ';
       words_ += "Kayıp yuvarlanmadan " +
                 request::UnroundedLoss(state_.PressureLoss, shown, limit, separator_) + " bar.";

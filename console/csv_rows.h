@@ -54,6 +54,8 @@ class CsvCalculator {
   // Every other row of four fields; false where it failed.
   bool ReadFields(const CsvRow& row, OutputBuffer& out);
   void Calculate(const CsvRow& row, OutputBuffer& out);
+  template <bool kWithOptions>
+  void Calculate(const CsvRow& row, OutputBuffer& out);
   void FailRow(const CsvRow& row, std::string_view message, OutputBuffer& out);
   std::string_view Ending(const CsvRow& row);
 
