@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "console/answer_options.h"
 #include "console/csv_rows.h"
 #include "console/request_forms.h"
 #include "console/sheet_number.h"
@@ -56,10 +57,32 @@ constexpr std::string_view kHelp =
     "                 --csv için: ondalık ayırıcı noktadır, her virgül binlik\n"
     "                 ayırıcıdır (1.250 = 1,25; 1,250 = 1250)\n"
     "\n"
+    "Boru boyutlandırma seçenekleri, tek istek, --tablo ve --csv için (--hiz-siniri\n"
+    "yalnızca --tablo ve --csv için). Biri verildiğinde --tablo ve --csv kaybın\n"
+    "yanında havanın borudaki hızını da yazar (--csv'de kayıptan sonra \"hız (m/s)\"\n"
+    "sütunu) ve her çıktı neyle hesaplandığını söyler: --tablo ilk satırında\n"
+    "(basınç, sınırlar, debi birimi), --csv başlığın kayıp sütununda, tek istek\n"
+    "satırının sonunda. Seçeneklerin sayısında ondalık ayırıcı nokta ya da virgül\n"
+    "olabilir.\n"
+    "      --sinir BAR|YÜZDE\n"
+    "                 kayıp sınırı: bar olarak (0.03) ya da giriş basıncının yüzdesi\n"
+    "                 olarak (5%); verilmezse pencerenin 0,1 bar sınırı\n"
+    "      --hiz-siniri M/S\n"
+    "                 hız sınırı, değerlendirmeye katılır: --tablo her iki sınır\n"
+    "                 içinde kalan en küçük boruyu ve hangi sınırın belirlediğini\n"
+    "                 yazar; --csv'de hızı sınırın üstündeki satır sınırın üstündedir\n"
+    "      --mutlak   basınç efektif olarak yazılır, formüle ve hıza efektif +\n"
+    "                 1,01325 bar olarak girer: yayımlanmış tabloların hesabı\n"
+    "      --debi-birimi m3/dk|l/s|m3/sa\n"
+    "                 debinin birimi (varsayılan m3/dk); hesaptan önce m³/dk'ya\n"
+    "                 çevrilir\n"
+    "Hız, havanın giriş basıncındaki ortalama hızıdır, m/s, bir ondalıkla:\n"
+    "v = Q / 60 · 1,01325 / (p + 1,01325) / (π d² / 4), d metre olarak.\n"
+    "\n"
     "Çıkış durumu:\n"
     "  0  hesaplandı, her metin bütünüyle okundu, kayıp sınır içinde (--tablo: bir\n"
-    "     boru sınır içinde; --csv: her satır sınır içinde)\n"
-    "  1  hesaplandı, kayıp sınırın üstünde (--csv: bir satır), uyarı yok\n"
+    "     boru sınır içinde; --csv: her satır sınır içinde; --hiz-siniri ile hız da)\n"
+    "  1  hesaplandı, kayıp ya da hız sınırın üstünde (--csv: bir satır), uyarı yok\n"
     "  2  hesap yapılamadı (--csv: bir satır hesaplanamadı), girdi reddedildi ya da\n"
     "     komut satırı yanlış\n"
     "  3  hesaplandı, ama uyarılarla: bir metin bütünüyle okunmadı ya da bir sonuç\n"
@@ -87,6 +110,7 @@ int Run(const std::vector<std::string>& arguments, const std::string& separator,
   std::vector<std::string_view> texts;
   DecimalMark decimal_mark = DecimalMark::Either;
   bool mark_given = false;
+  AnswerOptions options;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
     if (!options_ended && argument == "-h") {
@@ -94,27 +118,67 @@ int Run(const std::vector<std::string>& arguments, const std::string& separator,
     }
     if (options_ended || argument.size() < 2 || argument.compare(0, 2, "--") != 0) {
       texts.push_back(argument);
-    } else if (argument == "--") {
-      options_ended = true;
-    } else if (argument == "--ondalik" || argument.rfind("--ondalik=", 0) == 0) {
-      std::string_view mark;
-      if (argument == "--ondalik") {
-        if (++i == arguments.size())
-          return UsageError(streams, "--ondalik bir değer ister: virgül ya da nokta.");
-        mark = arguments[i];
-      } else {
-        mark = std::string_view(argument).substr(10);
+      continue;
+    }
+    // An option that takes a value: "--name value" or "--name=value".
+    std::string_view value;
+    const auto takes = [&](std::string_view name) {
+      if (argument == name) {
+        if (i + 1 == arguments.size()) return false;
+        value = arguments[++i];
+        return true;
       }
-      if (mark == "virgül" || mark == "virgul") {
+      if (argument.size() > name.size() && argument.compare(0, name.size(), name) == 0 &&
+          argument[name.size()] == '=') {
+        value = std::string_view(argument).substr(name.size() + 1);
+        return true;
+      }
+      return false;
+    };
+    const auto missing = [&](std::string_view name) { return argument == name; };
+    if (argument == "--") {
+      options_ended = true;
+    } else if (takes("--ondalik")) {
+      if (value == "virgül" || value == "virgul") {
         decimal_mark = DecimalMark::Comma;
-      } else if (mark == "nokta") {
+      } else if (value == "nokta") {
         decimal_mark = DecimalMark::Point;
       } else {
         std::string words = "--ondalik virgül ya da nokta olmalı, ";
-        AppendQuoted(words, mark);
+        AppendQuoted(words, value);
         return UsageError(streams, words + " verildi.");
       }
       mark_given = true;
+    } else if (missing("--ondalik")) {
+      return UsageError(streams, "--ondalik bir değer ister: virgül ya da nokta.");
+    } else if (takes("--sinir")) {
+      if (!ReadLossLimit(value, options)) {
+        std::string words =
+            "--sinir sıfırdan büyük bir sayı olmalı: bar (0.03 ya da 0,03) ya da giriş "
+            "basıncının yüzdesi (5%); ";
+        AppendQuoted(words, value);
+        return UsageError(streams, words + " verildi.");
+      }
+    } else if (missing("--sinir")) {
+      return UsageError(streams, "--sinir bir değer ister: bar (0.03) ya da yüzde (5%).");
+    } else if (takes("--hiz-siniri")) {
+      if (!ReadSpeedLimit(value, options)) {
+        std::string words = "--hiz-siniri sıfırdan büyük bir sayı olmalı, m/s (6 ya da 7,5); ";
+        AppendQuoted(words, value);
+        return UsageError(streams, words + " verildi.");
+      }
+    } else if (missing("--hiz-siniri")) {
+      return UsageError(streams, "--hiz-siniri bir değer ister: m/s (6).");
+    } else if (takes("--debi-birimi")) {
+      if (!ReadFlowUnit(value, options)) {
+        std::string words = "--debi-birimi m3/dk, l/s ya da m3/sa olmalı, ";
+        AppendQuoted(words, value);
+        return UsageError(streams, words + " verildi.");
+      }
+    } else if (missing("--debi-birimi")) {
+      return UsageError(streams, "--debi-birimi bir değer ister: m3/dk, l/s ya da m3/sa.");
+    } else if (argument == "--mutlak") {
+      options.absolute = true;
     } else if (argument == "--help") {
       return WriteAll(streams.out, kHelp) ? kWithinLimit : OutputFailed(streams);
     } else if (argument == "--version") {
@@ -135,6 +199,11 @@ int Run(const std::vector<std::string>& arguments, const std::string& separator,
                       "--ondalik yalnızca --csv ile kullanılır: tek istek ve --tablo metinleri "
                       "penceredeki gibi okur, ondalık ayırıcı noktadır.");
   }
+  if (options.speed_limit_given && !table && !csv) {
+    return UsageError(streams,
+                      "--hiz-siniri yalnızca --tablo ve --csv ile kullanılır: tek istek hızı "
+                      "yazmaz.");
+  }
   if (table) form = Form::Table;
   if (csv) form = Form::Csv;
   for (std::string_view text : texts) {
@@ -151,18 +220,18 @@ int Run(const std::vector<std::string>& arguments, const std::string& separator,
         return UsageError(streams,
                           "4 metin gerekli (DEBİ UZUNLUK ÇAP BASINÇ), " + Count(texts.size()));
       }
-      return AnswerRequest({texts[0], texts[1], texts[2], texts[3]}, separator, streams);
+      return AnswerRequest({texts[0], texts[1], texts[2], texts[3]}, separator, streams, options);
     case Form::Table:
       if (texts.size() != 3) {
         return UsageError(
             streams, "--tablo için 3 metin gerekli (DEBİ UZUNLUK BASINÇ), " + Count(texts.size()));
       }
-      return AnswerTable(texts[0], texts[1], texts[2], separator, streams);
+      return AnswerTable(texts[0], texts[1], texts[2], separator, streams, options);
     case Form::Csv:
       if (!texts.empty()) {
         return UsageError(streams, "--csv metin almaz: satırlar standart girdiden okunur.");
       }
-      return AnswerCsv(separator, decimal_mark, streams);
+      return AnswerCsv(separator, decimal_mark, streams, options);
   }
   return kFailed;
 }

@@ -84,12 +84,31 @@ std::string Reading(double value, const std::string& separator) {
 
 }  // namespace
 
-CsvCalculator::CsvCalculator(const std::string& separator, DecimalMark mark)
-    : separator_(separator), mark_(mark) {
-  for (bool above : {false, true})
-    grade_[above] = ";" + request::GradeWords(above, separator) + ";;";
+CsvCalculator::CsvCalculator(const std::string& separator, DecimalMark mark,
+                             const AnswerOptions& options)
+    : separator_(separator),
+      mark_(mark),
+      sizing_(options, separator),
+      with_options_(options.Any()),
+      limit_(sizing_.LossLimit(0.0f)) {
+  if (!with_options_) {
+    added_columns_ = kAddedColumns;
+    for (bool above : {false, true}) {
+      grade_[above][false] = ";" + request::GradeWords(above, separator) + ";;";
+    }
+  } else {
+    // One field, quoted for its semicolons.
+    added_columns_ = "\"basınç kaybı (bar; " + sizing_.PressureWords();
+    if (!sizing_.UnitWords().empty()) added_columns_ += "; " + sizing_.UnitWords();
+    added_columns_ += ")\";hız (m/s);değerlendirme;hata;uyarı";
+    for (bool above : {false, true}) {
+      for (bool speed_above : {false, true}) {
+        grade_[above][speed_above] = ";" + sizing_.GradeWords(above, speed_above, limit_) + ";;";
+      }
+    }
+  }
   no_grade_ = ";" + std::string(request::kNoGrade) + ";;";
-  limit_shown_ = request::ShownLoss(request::kAcceptableLoss, separator);
+  limit_shown_ = request::ShownLoss(limit_, separator);
 }
 
 std::string_view CsvCalculator::Ending(const CsvRow& row) {
@@ -110,6 +129,7 @@ void CsvCalculator::FailRow(const CsvRow& row, std::string_view message, OutputB
   }
   out.Put(';');
   out.Put(';');
+  if (with_options_) out.Put(';');
   AppendField(out, OneLine(message));
   out.Put(';');
   out.Put(Ending(row));
@@ -171,11 +191,30 @@ bool CsvCalculator::ReadFields(const CsvRow& row, OutputBuffer& out) {
 }
 
 void CsvCalculator::Calculate(const CsvRow& row, OutputBuffer& out) {
-  state_.FreeAirFlow = runtime::ToSingle(values_[0]);
-  state_.PipeLength = runtime::ToSingle(values_[1]);
-  state_.InnerDiameter = runtime::ToSingle(values_[2]);
-  state_.InletPressure = runtime::ToSingle(values_[3]);
+  if (with_options_) {
+    Calculate<true>(row, out);
+  } else {
+    Calculate<false>(row, out);
+  }
+}
+
+// Without options, the rows of most files, as they were answered before the
+// options came: none of their work done, not even a test of them per row.
+template <bool kWithOptions>
+void CsvCalculator::Calculate(const CsvRow& row, OutputBuffer& out) {
+  float gauge = 0.0f;
+  float limit = limit_;
   try {
+    state_.FreeAirFlow =
+        runtime::ToSingle(kWithOptions ? sizing_.FlowPerMinute(values_[0]) : values_[0]);
+    state_.PipeLength = runtime::ToSingle(values_[1]);
+    state_.InnerDiameter = runtime::ToSingle(values_[2]);
+    state_.InletPressure = runtime::ToSingle(values_[3]);
+    gauge = state_.InletPressure;
+    if constexpr (kWithOptions) {
+      sizing_.TakePressure(state_);
+      if (sizing_.LimitIsShare()) limit = sizing_.LossLimit(state_.InletPressure);
+    }
     calc::EvaluatePressureLoss(state_);
   } catch (...) {
     FailRow(row, CaughtFailureMessage(), out);
@@ -200,18 +239,33 @@ void CsvCalculator::Calculate(const CsvRow& row, OutputBuffer& out) {
   out.Put(';');
   const std::string shown = request::ShownLoss(state_.PressureLoss, separator_);
   out.Put(shown);
+  ShownSpeed speed;
+  if constexpr (kWithOptions) {
+    speed = ShowSpeed(AirSpeed(state_.FreeAirFlow, state_.InnerDiameter, gauge), separator_);
+    out.Put(';');
+    out.Put(speed.View());
+  }
   if (!no_grade.empty()) {
     out.Put(no_grade_);
   } else {
-    const bool above = request::IsAboveLimit(state_.PressureLoss);
-    if (above) ++rows_above_;
-    out.Put(grade_[above]);
+    const bool above = request::IsAboveLimit(state_.PressureLoss, limit);
+    const bool speed_above = kWithOptions && sizing_.SpeedAbove(speed);
+    if (above || speed_above) ++rows_above_;
+    if (kWithOptions && sizing_.LimitIsShare()) {
+      out.Put(';');
+      out.Put(sizing_.GradeWords(above, speed_above, limit));
+      out.Put(";;");
+    } else {
+      out.Put(grade_[above][speed_above]);
+    }
     // A loss shown as the limit but on either side of it: the words say
     // which, so that the grade never seems to contradict the number.
-    if (shown == limit_shown_ && state_.PressureLoss != request::kAcceptableLoss) {
+    if (state_.PressureLoss != limit &&
+        (kWithOptions && sizing_.LimitIsShare() ? shown == request::ShownLoss(limit, separator_)
+                                                : shown == limit_shown_)) {
       if (!words_.empty()) words_ += ' ';
       words_ += "Kayıp yuvarlanmadan " +
-                request::UnroundedLoss(state_.PressureLoss, shown, separator_) + " bar.";
+                request::UnroundedLoss(state_.PressureLoss, shown, limit, separator_) + " bar.";
     }
   }
   AppendField(out, words_);
@@ -259,11 +313,12 @@ void CsvCalculator::Answer(const CsvRow& row, OutputBuffer& out) {
     return;
   }
   if (first && IsHeader(row)) {
+    header_ = true;
     for (std::string_view field : row.fields) {
       AppendField(out, field);
       out.Put(';');
     }
-    out.Put(kAddedColumns);
+    out.Put(added_columns_);
     out.Put(Ending(row));
     return;
   }
@@ -284,6 +339,13 @@ void CsvCalculator::Answer(const CsvRow& row, OutputBuffer& out) {
 }
 
 void CsvCalculator::Summarize(std::string& diagnostics) const {
+  if (with_options_ && !first_row_ && !header_) {
+    diagnostics +=
+        "uyarı: girdide başlık satırı yok: kayıp sütunundan sonraki sütun hızdır (m/s); " +
+        sizing_.PressureWords();
+    if (!sizing_.UnitWords().empty()) diagnostics += "; " + sizing_.UnitWords();
+    diagnostics += ".\n";
+  }
   if (rows_warned_ > 0) {
     diagnostics += "uyarı: " + std::to_string(rows_warned_) + " satırda uyarı var (ilki satır " +
                    std::to_string(first_warned_line_) + "); ayrıntısı satırın uyarı sütununda.\n";
@@ -300,10 +362,11 @@ int CsvCalculator::Status() const {
   return rows_above_ > 0 ? kAboveLimit : kWithinLimit;
 }
 
-int AnswerCsv(const std::string& separator, DecimalMark mark, const Streams& streams) {
+int AnswerCsv(const std::string& separator, DecimalMark mark, const Streams& streams,
+              const AnswerOptions& options) {
   CsvInput input;
   CsvReader reader;
-  CsvCalculator calculator(separator, mark);
+  CsvCalculator calculator(separator, mark, options);
   std::vector<char> chunk(kChunk);
   OutputBuffer out;
   std::string diagnostics;

@@ -12,12 +12,18 @@
 // names of the added columns. An empty line stays an empty line, so that
 // output lines match input lines; each row ends as it ended in the input
 // (CR LF or LF). Fields that need it are quoted on output.
+//
+// With options (console/answer_options.h) the loss is graded against the
+// limits given, a column of the air's speed follows the loss, and the
+// header's loss column says what the loss was computed with; without a
+// header, the summary on standard error says so.
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "calc/pressure_loss.h"
+#include "console/answer_options.h"
 #include "console/csv_reader.h"
 #include "console/output_buffer.h"
 #include "console/sheet_number.h"
@@ -27,7 +33,8 @@ namespace console {
 
 class CsvCalculator {
  public:
-  CsvCalculator(const std::string& separator, DecimalMark mark = DecimalMark::Either);
+  CsvCalculator(const std::string& separator, DecimalMark mark = DecimalMark::Either,
+                const AnswerOptions& options = {});
 
   // Appends the output of row to out.
   void Answer(const CsvRow& row, OutputBuffer& out);
@@ -47,16 +54,23 @@ class CsvCalculator {
   // Every other row of four fields; false where it failed.
   bool ReadFields(const CsvRow& row, OutputBuffer& out);
   void Calculate(const CsvRow& row, OutputBuffer& out);
+  template <bool kWithOptions>
+  void Calculate(const CsvRow& row, OutputBuffer& out);
   void FailRow(const CsvRow& row, std::string_view message, OutputBuffer& out);
   std::string_view Ending(const CsvRow& row);
 
   std::string separator_;
   DecimalMark mark_;
+  Sizing sizing_;
+  bool with_options_;
+  std::string added_columns_;  // the header's
   // The grade's column with the semicolons around it, up to the warnings,
-  // by [above the limit].
-  std::string grade_[2];
+  // by [above the loss limit][above the speed limit], for a limit in bar.
+  std::string grade_[2][2];
   std::string no_grade_;
-  std::string limit_shown_;  // the limit as a loss is shown, "0,1"
+  float limit_;              // the loss limit in bar, unless a share
+  std::string limit_shown_;  // that limit as a loss is shown, "0,1"
+  bool header_ = false;
   calc::CalculationState state_;
   double values_[4] = {};
   bool first_row_ = true;
@@ -72,6 +86,7 @@ class CsvCalculator {
 };
 
 // Reads standard input to its end and writes the answers; the exit status.
-int AnswerCsv(const std::string& separator, DecimalMark mark, const Streams& streams);
+int AnswerCsv(const std::string& separator, DecimalMark mark, const Streams& streams,
+              const AnswerOptions& options = {});
 
 }  // namespace console

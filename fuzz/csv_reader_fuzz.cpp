@@ -1,12 +1,14 @@
 // The CSV reader and the rows answered from it: any bytes, fed whole or in
 // two pieces split anywhere, give the same rows; a plain row's raw text is
-// its fields joined by semicolons; the answer is valid UTF-8, and reading it
-// again gives as many rows as the input had.
+// its fields joined by semicolons; the answer, with the console's options
+// and without, is valid UTF-8, and reading it again gives as many rows as
+// the input had.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "console/answer_options.h"
 #include "console/csv_reader.h"
 #include "console/csv_rows.h"
 #include "console/utf8.h"
@@ -77,22 +79,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<Row> whole = ReadRows(input, size);
   FUZZ_CHECK(whole == ReadRows(input, split), "rows differ when split at %zu", split);
 
-  console::CsvReader reader(kLimit);
-  console::CsvCalculator calculator(",");
-  console::OutputBuffer out;
-  std::string diagnostics;
-  std::size_t rows = 0;
-  const auto answer = [&](const console::CsvRow& row) {
-    ++rows;
-    calculator.Answer(row, out);
-  };
-  reader.Feed(input, answer);
-  reader.Finish(answer);
-  calculator.Summarize(diagnostics);
-  FUZZ_CHECK(console::IsValidUtf8(out.View()), "the answer is not UTF-8");
-  FUZZ_CHECK(console::IsValidUtf8(diagnostics), "standard error is not UTF-8");
-  FUZZ_CHECK(CountRows(out.View()) == rows, "%zu rows in, %zu out", rows, CountRows(out.View()));
-  const int status = calculator.Status();
-  FUZZ_CHECK(status >= 0 && status <= 3, "status %d", status);
+  // The rows answered as the window grades them, and with every option of
+  // the console's: a share of the absolute pressure, a speed limit, l/s.
+  console::AnswerOptions options;
+  options.absolute = true;
+  console::ReadLossLimit("5%", options);
+  console::ReadSpeedLimit("6", options);
+  console::ReadFlowUnit("l/s", options);
+  for (const console::AnswerOptions& given : {console::AnswerOptions{}, options}) {
+    console::CsvReader reader(kLimit);
+    console::CsvCalculator calculator(",", console::DecimalMark::Either, given);
+    console::OutputBuffer out;
+    std::string diagnostics;
+    std::size_t rows = 0;
+    const auto answer = [&](const console::CsvRow& row) {
+      ++rows;
+      calculator.Answer(row, out);
+    };
+    reader.Feed(input, answer);
+    reader.Finish(answer);
+    calculator.Summarize(diagnostics);
+    FUZZ_CHECK(console::IsValidUtf8(out.View()), "the answer is not UTF-8");
+    FUZZ_CHECK(console::IsValidUtf8(diagnostics), "standard error is not UTF-8");
+    FUZZ_CHECK(CountRows(out.View()) == rows, "%zu rows in, %zu out", rows, CountRows(out.View()));
+    const int status = calculator.Status();
+    FUZZ_CHECK(status >= 0 && status <= 3, "status %d", status);
+  }
   return 0;
 }

@@ -16,7 +16,12 @@ std::string GradeWords(bool above_limit, std::string_view separator) {
 }
 
 std::string UnroundedLoss(float loss, std::string_view shown, std::string_view separator) {
-  if (loss == kAcceptableLoss || shown != ShownLoss(kAcceptableLoss, separator)) return {};
+  return UnroundedLoss(loss, shown, kAcceptableLoss, separator);
+}
+
+std::string UnroundedLoss(float loss, std::string_view shown, float limit,
+                          std::string_view separator) {
+  if (loss == limit || shown != ShownLoss(limit, separator)) return {};
   // The shortest text that reads back as this single, which the limit's
   // single is not: never the limit's digits.
   std::string digits = runtime::ListItemText(loss);

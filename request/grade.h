@@ -14,7 +14,8 @@ namespace request {
 // comparison is with the single nearest to 0.1.
 inline constexpr float kAcceptableLoss = 0.1f;
 
-constexpr bool IsAboveLimit(float loss) { return loss > kAcceptableLoss; }
+constexpr bool IsAboveLimit(float loss, float limit) { return loss > limit; }
+constexpr bool IsAboveLimit(float loss) { return IsAboveLimit(loss, kAcceptableLoss); }
 
 // The grade column of a loss that is no grade.
 inline constexpr std::string_view kNoGrade = "değerlendirilemez";
@@ -29,6 +30,9 @@ std::string GradeWords(bool above_limit, std::string_view separator);
 // Where the shown loss reads as the limit but the loss is not the limit, the
 // loss with as many digits as tell it apart ("0,10004"); else "".
 std::string UnroundedLoss(float loss, std::string_view shown, std::string_view separator);
+// The same against a limit of the user's own, in bar.
+std::string UnroundedLoss(float loss, std::string_view shown, float limit,
+                          std::string_view separator);
 
 // The shown loss with its unit and the grade, "0,199 bar: çok yüksek, 0,1 bar
 // sınırının üstünde.", the unrounded loss where the shown one reads as the

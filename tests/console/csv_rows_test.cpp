@@ -19,9 +19,10 @@ struct Answered {
 
 // The input fed whole, or in pieces of the size given.
 Answered Answer(std::string_view input, const std::string& separator = ".",
-                std::size_t piece = std::string_view::npos) {
+                std::size_t piece = std::string_view::npos,
+                const console::AnswerOptions& options = {}) {
   console::CsvReader reader;
-  console::CsvCalculator calculator(separator);
+  console::CsvCalculator calculator(separator, console::DecimalMark::Either, options);
   console::OutputBuffer out;
   Answered answered;
   const auto answer = [&](const console::CsvRow& row) { calculator.Answer(row, out); };
@@ -129,7 +130,118 @@ INSTANTIATE_TEST_SUITE_P(
                 Line("10;50.5;53;7", "0.1", kAbove, "Kayıp yuvarlanmadan 0.10031229 bar."),
                 console::kAboveLimit},
         // A zero flow is a grade: no air, no loss.
-        RowCase{"0;100;53;7\n", Line("0;100;53;7", "0.0", kWithin), console::kWithinLimit}));
+        RowCase{"0;100;53;7\n", Line("0;100;53;7", "0.0", kWithin), console::kWithinLimit},
+        // A number no single holds fails its row, as the window's entry does.
+        RowCase{"10;100;53;1e39\n",
+                Failed("10;100;53;1e39",
+                       "Sayı çok büyük: girilen bir değer ya da sonuç "
+                       "gösterilemeyecek kadar büyük. Çok küçük bir çap ya da "
+                       "basınç, çok büyük bir debi ya da uzunluk buna yol açar."),
+                console::kFailed}));
+
+// Rows answered with options: the speed after the loss, and the grade
+// against the limits given.
+struct OptionsRowCase {
+  const char* limit;        // --sinir, "" for none
+  const char* speed_limit;  // --hiz-siniri, "" for none
+  bool absolute;
+  const char* unit;  // --debi-birimi, "" for none
+  const char* row;
+  const char* out;
+  int status;
+};
+
+TEST(CsvRows, WithOptionsTheSpeedFollowsTheLossAndTheGradeNamesTheLimits) {
+  const OptionsRowCase cases[] = {
+      {"", "", true, "", "10;100;53;7\n",
+       "10;100;53;7;0,174;9,6;çok yüksek, 0,1 bar sınırının üstünde.;;\n", console::kAboveLimit},
+      {"0.03", "6", false, "", "10;100;80,8;7\n",
+       "10;100;80,8;7;0,024;4,1;kabul edilebilir, kayıp 0,03 bar sınırı içinde, hız 6 m/s sınırı "
+       "içinde.;;\n",
+       console::kWithinLimit},
+      {"0.03", "5", false, "", "10;100;68,8;7\n",
+       "10;100;68,8;7;0,054;5,7;kayıp ve hız çok yüksek, kayıp 0,03 bar sınırının üstünde, hız 5 "
+       "m/s sınırının üstünde.;;\n",
+       console::kAboveLimit},
+      // Above the speed limit alone: above a limit all the same.
+      {"", "5", false, "", "10;100;68,8;7\n",
+       "10;100;68,8;7;0,054;5,7;hız çok yüksek, kayıp 0,1 bar sınırı içinde, hız 5 m/s sınırının "
+       "üstünde.;;\n",
+       console::kAboveLimit},
+      // A share of each row's own pressure.
+      {"5%", "", false, "", "10;100;53;7\n10;100;53;3\n",
+       "10;100;53;7;0,199;9,6;kabul edilebilir, 0,35 bar sınırı (%5) içinde.;;\n"
+       "10;100;53;3;0,463;19,1;çok yüksek, 0,15 bar sınırının (%5) üstünde.;;\n",
+       console::kAboveLimit},
+      // Shown as the limit, but above it.
+      {"0.1986", "", false, "", "10;100;53;7\n",
+       "10;100;53;7;0,199;9,6;çok yüksek, 0,1986 bar sınırının üstünde.;;Kayıp yuvarlanmadan "
+       "0,1986382 bar.\n",
+       console::kAboveLimit},
+      // 140 l/s is 8.4 m³/min.
+      {"", "", false, "l/s", "140;33,4;80;7\n",
+       "140;33,4;80;7;0,006;3,5;kabul edilebilir, 0,1 bar sınırı içinde.;;\n",
+       console::kWithinLimit},
+      // With --mutlak, a gauge pressure of 0 is the atmosphere's: a grade.
+      {"", "", true, "m3/sa", "600;100;53;0\n",
+       "600;100;53;0;1,372;75,5;çok yüksek, 0,1 bar sınırının üstünde.;;\n", console::kAboveLimit},
+      // No diameter: no speed, no grade.
+      {"", "6", false, "", "10;100;;7\n",
+       "10;100;;7;0,0;;değerlendirilemez;;\"Uyarı: Boru İç Çapı boş; 0 olarak okundu. Sonuç "
+       "değerlendirilemez: Boru İç Çapı sıfır.\"\n",
+       console::kWarnings},
+      // A failed row keeps its columns in their places.
+      {"", "6", false, "", "-5;100;53;7\n",
+       "-5;100;53;7;;;;Geçersiz değer: bu girişlerle hesap yapılamaz. Serbest hava debisi negatif "
+       "olamaz.;\n",
+       console::kFailed},
+  };
+  for (const OptionsRowCase& c : cases) {
+    console::AnswerOptions options;
+    if (*c.limit != '\0') {
+      ASSERT_TRUE(console::ReadLossLimit(c.limit, options));
+    }
+    if (*c.speed_limit != '\0') {
+      ASSERT_TRUE(console::ReadSpeedLimit(c.speed_limit, options));
+    }
+    if (*c.unit != '\0') {
+      ASSERT_TRUE(console::ReadFlowUnit(c.unit, options));
+    }
+    options.absolute = c.absolute;
+    const Answered a = Answer(c.row, ",", std::string_view::npos, options);
+    EXPECT_EQ(a.out, c.out) << c.row;
+    EXPECT_EQ(a.status, c.status) << c.row;
+  }
+}
+
+// The header's loss column says what the loss was computed with; without a
+// header, standard error says it once.
+TEST(CsvRows, WithOptionsTheHeaderOrStandardErrorSaysWhatTheLossIsOf) {
+  console::AnswerOptions options;
+  options.absolute = true;
+  ASSERT_TRUE(console::ReadFlowUnit("l/s", options));
+  const Answered with_header =
+      Answer("debi;uzunluk;çap;basınç\r\n140;33,4;80;6,98675\r\n", ",", 1, options);
+  EXPECT_EQ(with_header.out,
+            "debi;uzunluk;çap;basınç;\"basınç kaybı (bar; basınç: mutlak (efektif + 1,01325 bar); "
+            "debi: l/s)\";hız (m/s);değerlendirme;hata;uyarı\r\n"
+            "140;33,4;80;6,98675;0,005;3,5;kabul edilebilir, 0,1 bar sınırı içinde.;;\r\n");
+  EXPECT_EQ(with_header.err, "");
+  const Answered without =
+      Answer("140;33,4;80;6,98675\n140;33,4;80;6,98675\n", ",", std::string_view::npos, options);
+  EXPECT_EQ(without.err,
+            "uyarı: girdide başlık satırı yok: kayıp sütunundan sonraki sütun hızdır (m/s); "
+            "basınç: mutlak (efektif + 1,01325 bar); debi: l/s.\n");
+  EXPECT_EQ(without.status, console::kWithinLimit);
+  EXPECT_EQ(Answer("\n", ",", std::string_view::npos, options).err, "") << "no row, no words";
+  console::AnswerOptions limit_only;
+  ASSERT_TRUE(console::ReadLossLimit("0.03", limit_only));
+  const Answered plain =
+      Answer("debi;uzunluk;çap;basınç\n", ",", std::string_view::npos, limit_only);
+  EXPECT_EQ(plain.out,
+            "debi;uzunluk;çap;basınç;\"basınç kaybı (bar; basınç: efektif, yazıldığı gibi)\";"
+            "hız (m/s);değerlendirme;hata;uyarı\n");
+}
 
 TEST(CsvRows, TheDecimalMarkGivenSettlesAnAmbiguousField) {
   struct MarkCase {

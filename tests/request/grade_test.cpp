@@ -36,3 +36,34 @@ TEST(ResultLine, TheShownLossItsGradeOrWhyThereIsNone) {
 }
 
 }  // namespace
+
+namespace {
+
+struct LimitCase {
+  float loss;
+  float limit;
+  bool above;
+  const char* unrounded;  // with ","
+};
+
+// Against a limit of the user's own, the same rule as against 0.1 bar: the
+// unrounded loss where the shown one reads as the limit's.
+TEST(UnroundedLoss, AgainstALimitOfOnesOwn) {
+  const LimitCase cases[] = {
+      {0.198638201f, 0.1986f, true, "0,1986382"},
+      {0.198638201f, 0.199f, false, "0,1986382"},
+      {0.199f, 0.199f, false, ""},
+      {0.198638201f, 0.03f, true, ""},
+      {0.0302f, 0.03f, true, "0,0302"},
+      {0.0298f, 0.03f, false, "0,0298"},
+      {0.10031229f, 0.1f, true, "0,10031229"},
+  };
+  for (const LimitCase& c : cases) {
+    const std::string shown = request::ShownLoss(c.loss, ",");
+    EXPECT_EQ(request::IsAboveLimit(c.loss, c.limit), c.above) << c.loss << " " << c.limit;
+    EXPECT_EQ(request::UnroundedLoss(c.loss, shown, c.limit, ","), c.unrounded)
+        << c.loss << " " << c.limit;
+  }
+}
+
+}  // namespace
