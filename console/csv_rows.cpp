@@ -224,7 +224,9 @@ void CsvCalculator::Calculate(const CsvRow& row, OutputBuffer& out) {
       request::NoGradeReason(state_.PipeLength, state_.InnerDiameter, state_.InletPressure);
   if (!no_grade.empty()) {
     if (!words_.empty()) words_ += ' ';
-    words_ += "Sonuç değerlendirilemez: " + no_grade + ".";
+    words_ += "Sonuç değerlendirilemez: ";
+    words_ += no_grade;
+    words_ += '.';
   }
   if (!words_.empty() && rows_warned_++ == 0) first_warned_line_ = row.line;
   // A row read without quotes goes out as it came in.
@@ -264,8 +266,10 @@ void CsvCalculator::Calculate(const CsvRow& row, OutputBuffer& out) {
         (kWithOptions && sizing_.LimitIsShare() ? shown == request::ShownLoss(limit, separator_)
                                                 : shown == limit_shown_)) {
       if (!words_.empty()) words_ += ' ';
-      words_ += "Kayıp yuvarlanmadan " +
-                request::UnroundedLoss(state_.PressureLoss, shown, limit, separator_) + " bar.";
+      // In pieces, into the words kept for their capacity: no row allocates.
+      words_ += "Kayıp yuvarlanmadan ";
+      words_ += request::UnroundedLoss(state_.PressureLoss, shown, limit, separator_);
+      words_ += " bar.";
     }
   }
   AppendField(out, words_);
