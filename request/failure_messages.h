@@ -20,6 +20,12 @@ inline constexpr std::string_view kDivisionByZeroMessage =
 inline constexpr std::string_view kUnexpectedFailureMessage =
     "Beklenmeyen bir hata oluştu; hesap yapılamadı.";
 
-std::string_view FailureMessage(runtime::ErrorCode code);
+// The four, by error.
+inline constexpr runtime::ErrorWords kFailureWords = {
+    kInvalidArgumentMessage, kOverflowMessage, kDivisionByZeroMessage, kUnexpectedFailureMessage};
+
+inline std::string_view FailureMessage(runtime::ErrorCode code) {
+  return runtime::WordsFor(code, kFailureWords);
+}
 
 }  // namespace request

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "runtime/conversions/palette.h"
+#include "runtime/conversions/runtime_error.h"
 
 namespace runtime {
 
@@ -92,12 +93,9 @@ struct LineDefinition {
   TwipsPoint to = {};
 };
 
-// The words shown when an error leaves an event handler uncaught.
-struct ErrorMessages {
-  std::string_view invalid_argument;
-  std::string_view overflow;
-  std::string_view division_by_zero;
-  std::string_view unexpected;
+// The words shown when an error leaves an event handler uncaught, for each
+// error, and the caption of the message's button.
+struct ErrorMessages : ErrorWords {
   // The caption of the one button that closes the message, in the window's
   // language.
   std::string_view button;

@@ -84,10 +84,7 @@ ControlDefinition InFrame(ControlDefinition c) {
 
 runtime::ErrorMessages ErrorMessages() {
   runtime::ErrorMessages messages;
-  messages.invalid_argument = request::kInvalidArgumentMessage;
-  messages.overflow = request::kOverflowMessage;
-  messages.division_by_zero = request::kDivisionByZeroMessage;
-  messages.unexpected = request::kUnexpectedFailureMessage;
+  static_cast<runtime::ErrorWords&>(messages) = request::kFailureWords;
   messages.button = "Tamam";
   return messages;
 }
