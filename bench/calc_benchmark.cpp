@@ -12,7 +12,7 @@ void CalculateAndFormat(benchmark::State& state) {
   calc::CalculationState calculation;
   for (auto _ : state) {
     calc::CalculatePressureLoss(calculation, {"10", "100", "53.0  (2\", DN 50)", " 7"});
-    std::string text = runtime::FormatOneToThreeDecimals(calculation.PressureLoss, ",");
+    std::string text = conversions::FormatOneToThreeDecimals(calculation.PressureLoss, ",");
     benchmark::DoNotOptimize(text);
   }
 }
@@ -20,7 +20,7 @@ BENCHMARK(CalculateAndFormat);
 
 void FormatLargest(benchmark::State& state) {
   for (auto _ : state) {
-    std::string text = runtime::FormatOneToThreeDecimals(3.4028234663852886e38, ".");
+    std::string text = conversions::FormatOneToThreeDecimals(3.4028234663852886e38, ".");
     benchmark::DoNotOptimize(text);
   }
 }

@@ -16,16 +16,18 @@ constexpr double kCoefficient = 1.6;  // times 10 to the 8th
 constexpr double kDiameterExponent = 5.0;
 // 10 to the 8th by the power function, as the formula has it; the same for
 // every calculation, so worked out once, when the program starts.
-const double kHundredMillion = runtime::Power(10.0, 8.0);
+const double kHundredMillion = conversions::Power(10.0, 8.0);
 
 // The floating-point status test made after each stage of the formula: an
 // infinity is an overflow, a NaN an invalid operation.
 void CheckStatus(double value) {
-  if (std::isnan(value)) throw runtime::RuntimeError(runtime::ErrorCode::InvalidArgument);
-  if (std::isinf(value)) throw runtime::RuntimeError(runtime::ErrorCode::Overflow);
+  if (std::isnan(value)) throw conversions::RuntimeError(conversions::ErrorCode::InvalidArgument);
+  if (std::isinf(value)) throw conversions::RuntimeError(conversions::ErrorCode::Overflow);
 }
 
-float ReadSingle(std::string_view text) { return runtime::ToSingle(runtime::ReadNumber(text)); }
+float ReadSingle(std::string_view text) {
+  return conversions::ToSingle(conversions::ReadNumber(text));
+}
 
 }  // namespace
 
@@ -47,19 +49,19 @@ void EvaluatePressureLoss(CalculationState& state) {
   const double q = static_cast<double>(state.FreeAirFlow) / static_cast<double>(kSecondsPerMinute);
   CheckStatus(q);
 
-  const double a = runtime::Power(q, kFlowExponent);
+  const double a = conversions::Power(q, kFlowExponent);
   const double n = kHundredMillion * kCoefficient * a * static_cast<double>(state.PipeLength);
   CheckStatus(n);
 
-  const double m = runtime::Power(static_cast<double>(state.InnerDiameter), kDiameterExponent) *
+  const double m = conversions::Power(static_cast<double>(state.InnerDiameter), kDiameterExponent) *
                    static_cast<double>(state.InletPressure);
   if (m == 0.0) {
-    throw runtime::RuntimeError(n == 0.0 ? runtime::ErrorCode::InvalidArgument
-                                         : runtime::ErrorCode::DivisionByZero);
+    throw conversions::RuntimeError(n == 0.0 ? conversions::ErrorCode::InvalidArgument
+                                             : conversions::ErrorCode::DivisionByZero);
   }
   const double loss = n / m;
   CheckStatus(loss);
-  state.PressureLoss = runtime::ToSingle(loss);
+  state.PressureLoss = conversions::ToSingle(loss);
 }
 
 void CalculatePressureLoss(CalculationState& state, const EntryTexts& texts) {

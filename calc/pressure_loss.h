@@ -13,7 +13,7 @@
 // pressure in bar as entered (gauge); the loss is in bar. It shows nothing
 // and knows no window: the caller hands it the texts and displays the result.
 //
-// Failures are raised as runtime::RuntimeError: a negative flow is an invalid
+// Failures are raised as conversions::RuntimeError: a negative flow is an invalid
 // argument of the power function, and a loss beyond the single-precision
 // range is an overflow. The inputs are stored before the formula runs, so
 // they hold the new values after a failure too.

@@ -19,8 +19,8 @@ constexpr double kSecondsPerMinute = 60.0;
 constexpr double kMillimetresPerMetre = 1000.0;
 
 std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && runtime::IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && runtime::IsBlank(text.back())) text.remove_suffix(1);
+  while (!text.empty() && conversions::IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && conversions::IsBlank(text.back())) text.remove_suffix(1);
   return text;
 }
 
@@ -28,7 +28,7 @@ std::string_view TrimBlanks(std::string_view text) {
 bool IsSinglePositive(double value) {
   if (!(value > 0.0)) return false;
   try {
-    return runtime::ToSingle(value) > 0.0f;
+    return conversions::ToSingle(value) > 0.0f;
   } catch (const std::exception&) {
     return false;  // beyond the single range
   }
@@ -37,7 +37,7 @@ bool IsSinglePositive(double value) {
 // The shortest text that reads back as the single nearest to value, with
 // the separator given: 0.03 gives "0,03", 6 gives "6".
 std::string Shortest(double value, std::string_view separator) {
-  std::string text = runtime::ListItemText(runtime::ToSingle(value));
+  std::string text = conversions::ListItemText(conversions::ToSingle(value));
   if (!text.empty() && text.front() == ' ') text.erase(0, 1);
   const std::size_t point = text.find('.');
   if (point != std::string::npos) text.replace(point, 1, separator);
@@ -73,7 +73,7 @@ bool ReadOptionNumber(std::string_view text, double& value) {
   if (marks > 1) return false;
   const std::string_view number(copy, text.size());
   try {
-    const runtime::ScannedNumber scanned = runtime::ScanNumber(number);
+    const conversions::ScannedNumber scanned = conversions::ScanNumber(number);
     if (scanned.length != number.size()) return false;
     value = scanned.value;
   } catch (const std::exception&) {
@@ -202,7 +202,8 @@ double Sizing::FlowPerMinute(double flow) const {
 float Sizing::Store(calc::CalculationState& state, const calc::EntryTexts& texts) const {
   calc::StoreInputs(state, texts);
   if (options_.unit != FlowUnit::CubicMetresPerMinute) {
-    state.FreeAirFlow = runtime::ToSingle(FlowPerMinute(runtime::ReadNumber(texts.free_air_flow)));
+    state.FreeAirFlow =
+        conversions::ToSingle(FlowPerMinute(conversions::ReadNumber(texts.free_air_flow)));
   }
   return TakePressure(state);
 }
@@ -210,15 +211,15 @@ float Sizing::Store(calc::CalculationState& state, const calc::EntryTexts& texts
 float Sizing::TakePressure(calc::CalculationState& state) const {
   const float gauge = state.InletPressure;
   if (options_.absolute) {
-    state.InletPressure = runtime::ToSingle(static_cast<double>(gauge) + kAtmosphereBar);
+    state.InletPressure = conversions::ToSingle(static_cast<double>(gauge) + kAtmosphereBar);
   }
   return gauge;
 }
 
 float Sizing::LossLimit(float formula_pressure) const {
   if (!options_.limit_given) return request::kAcceptableLoss;
-  if (!options_.limit_percent) return runtime::ToSingle(options_.limit);
-  return runtime::ToSingle(options_.limit / 100.0 * static_cast<double>(formula_pressure));
+  if (!options_.limit_percent) return conversions::ToSingle(options_.limit);
+  return conversions::ToSingle(options_.limit / 100.0 * static_cast<double>(formula_pressure));
 }
 
 std::string Sizing::LimitShown(float limit) const {

@@ -61,7 +61,7 @@ bool IsHeader(const CsvRow& row) {
   for (std::string_view field : row.fields) {
     if (field.find_first_not_of(" \t") != std::string_view::npos) text = true;
     try {
-      if (runtime::ScanNumber(field).length != 0) return false;
+      if (conversions::ScanNumber(field).length != 0) return false;
     } catch (const std::exception&) {
       return false;  // a number too large for a double is a number too
     }
@@ -75,7 +75,7 @@ bool IsEmptyLine(const CsvRow& row) {
 
 // Both readings of an ambiguous field, in the locale's writing.
 std::string Reading(double value, const std::string& separator) {
-  std::string text = runtime::ListItemText(runtime::ToSingle(value));
+  std::string text = conversions::ListItemText(conversions::ToSingle(value));
   if (!text.empty() && text.front() == ' ') text.erase(0, 1);
   const std::size_t point = text.find('.');
   if (point != std::string::npos) text.replace(point, 1, separator);
@@ -143,7 +143,7 @@ bool CsvCalculator::ReadPlainNumbers(const CsvRow& row) {
       values_[i] = number.value;
     } else if (number.kind == SheetNumber::Kind::NotNumber &&
                request::ReadWhole(request::kEntries[i], row.fields[i])) {
-      values_[i] = runtime::ReadNumber(row.fields[i]);  // a catalogue item
+      values_[i] = conversions::ReadNumber(row.fields[i]);  // a catalogue item
     } else {
       return false;
     }
@@ -163,7 +163,7 @@ bool CsvCalculator::ReadFields(const CsvRow& row, OutputBuffer& out) {
     }
     if (number.kind == SheetNumber::Kind::NotNumber) {
       // A catalogue item, or a text: read as the window reads it.
-      values_[i] = runtime::ReadNumber(field);
+      values_[i] = conversions::ReadNumber(field);
       const std::string warning = request::ReadingWarning(entry, field);
       if (!warning.empty()) {
         if (!words_.empty()) words_ += ' ';
@@ -206,10 +206,10 @@ void CsvCalculator::Calculate(const CsvRow& row, OutputBuffer& out) {
   float limit = limit_;
   try {
     state_.FreeAirFlow =
-        runtime::ToSingle(kWithOptions ? sizing_.FlowPerMinute(values_[0]) : values_[0]);
-    state_.PipeLength = runtime::ToSingle(values_[1]);
-    state_.InnerDiameter = runtime::ToSingle(values_[2]);
-    state_.InletPressure = runtime::ToSingle(values_[3]);
+        conversions::ToSingle(kWithOptions ? sizing_.FlowPerMinute(values_[0]) : values_[0]);
+    state_.PipeLength = conversions::ToSingle(values_[1]);
+    state_.InnerDiameter = conversions::ToSingle(values_[2]);
+    state_.InletPressure = conversions::ToSingle(values_[3]);
     gauge = state_.InletPressure;
     if constexpr (kWithOptions) {
       sizing_.TakePressure(state_);

@@ -36,7 +36,7 @@ bool WarnAbout(const Streams& streams, request::Entry entry, std::string_view te
 // anything else the smallest pipe would mean nothing. The entry's message,
 // or "" for a text that reads as such a number.
 std::string RefusedForTable(request::Entry entry, std::string_view text) {
-  if (runtime::ToSingle(runtime::ReadNumber(text)) > 0.0f) return {};
+  if (conversions::ToSingle(conversions::ReadNumber(text)) > 0.0f) return {};
   std::string words = "--tablo için ";
   words += request::EntryName(entry);
   words += " sıfırdan büyük bir sayı olmalı; ";
@@ -89,7 +89,7 @@ std::string OptionsResultLine(const Sizing& sizing, float loss, std::string_view
 std::string_view CaughtFailureMessage() {
   try {
     throw;
-  } catch (const runtime::RuntimeError& error) {
+  } catch (const conversions::RuntimeError& error) {
     return request::FailureMessage(error.code());
   } catch (...) {
     return request::kUnexpectedFailureMessage;

@@ -5,8 +5,8 @@
 namespace console {
 namespace {
 
-using runtime::IsBlank;
-using runtime::IsDigit;
+using conversions::IsBlank;
+using conversions::IsDigit;
 
 bool AllDigits(std::string_view text) {
   for (char c : text) {
@@ -43,7 +43,7 @@ bool AppendWhole(std::string& out, std::string_view whole, char group) {
   return true;
 }
 
-double Read(std::string_view text) { return runtime::ScanNumber(text).value; }
+double Read(std::string_view text) { return conversions::ScanNumber(text).value; }
 
 // A number with no group mark, its decimal mark a comma: read from a copy
 // with a period, on the stack where it is short, as nearly all are.

@@ -37,7 +37,7 @@ struct SheetNumber {
 };
 
 // Reads field; scratch is kept by the caller for its capacity. Raises
-// runtime::RuntimeError(Overflow) for a number beyond the double range.
+// conversions::RuntimeError(Overflow) for a number beyond the double range.
 SheetNumber ReadSheetNumber(std::string_view field, DecimalMark mark, std::string& scratch);
 
 // The same for most fields at one look (digits with at most one decimal

@@ -31,11 +31,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   calc::CalculationState state;
   try {
     calc::CalculatePressureLoss(state, {texts[0], texts[1], texts[2], texts[3]});
-  } catch (const runtime::RuntimeError& error) {
-    const runtime::ErrorCode code = error.code();
-    FUZZ_CHECK(code == runtime::ErrorCode::InvalidArgument ||
-                   code == runtime::ErrorCode::Overflow ||
-                   code == runtime::ErrorCode::DivisionByZero,
+  } catch (const conversions::RuntimeError& error) {
+    const conversions::ErrorCode code = error.code();
+    FUZZ_CHECK(code == conversions::ErrorCode::InvalidArgument ||
+                   code == conversions::ErrorCode::Overflow ||
+                   code == conversions::ErrorCode::DivisionByZero,
                "error %s", error.what());
     return 0;
   }
@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const float inputs[] = {state.FreeAirFlow, state.PipeLength, state.InnerDiameter,
                           state.InletPressure};
   for (int i = 0; i < 4; ++i) {
-    const float expected = runtime::ToSingle(runtime::ReadNumber(texts[i]));
+    const float expected = conversions::ToSingle(conversions::ReadNumber(texts[i]));
     FUZZ_CHECK(inputs[i] == expected || (std::isnan(inputs[i]) && std::isnan(expected)),
                "input %d stored as %g, reads as %g", i, static_cast<double>(inputs[i]),
                static_cast<double>(expected));
@@ -53,6 +53,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                static_cast<double>(state.PressureLoss));
   }
   // Whatever was computed can be shown.
-  FUZZ_CHECK(!runtime::FormatOneToThreeDecimals(state.PressureLoss, ",").empty(), "empty text");
+  FUZZ_CHECK(!conversions::FormatOneToThreeDecimals(state.PressureLoss, ",").empty(), "empty text");
   return 0;
 }

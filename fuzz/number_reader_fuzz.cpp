@@ -34,11 +34,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool reference_overflow = errno == ERANGE && std::isinf(reference);
   const std::size_t reference_length = static_cast<std::size_t>(end - rest.c_str());
 
-  runtime::ScannedNumber read;
+  conversions::ScannedNumber read;
   try {
-    read = runtime::ScanNumber(text);
-  } catch (const runtime::RuntimeError& error) {
-    FUZZ_CHECK(error.code() == runtime::ErrorCode::Overflow, "error %s", error.what());
+    read = conversions::ScanNumber(text);
+  } catch (const conversions::RuntimeError& error) {
+    FUZZ_CHECK(error.code() == conversions::ErrorCode::Overflow, "error %s", error.what());
     FUZZ_CHECK(!comparable || reference_overflow, "overflow where strtod read %.17g", reference);
     return 0;
   }

@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!std::isfinite(value)) return 0;
   const std::string separator = (data[4] & 1) != 0 ? "," : ".";
 
-  const std::string text = runtime::FormatOneToThreeDecimals(value, separator);
+  const std::string text = conversions::FormatOneToThreeDecimals(value, separator);
   const std::size_t point = text.find(separator);
   FUZZ_CHECK(point != std::string::npos && text.find(separator, point + 1) == std::string::npos,
              "\"%s\"", text.c_str());

@@ -11,8 +11,8 @@
 namespace request {
 namespace {
 
-using runtime::IsBlank;
-using runtime::IsDigit;
+using conversions::IsBlank;
+using conversions::IsDigit;
 
 std::string_view TrimBlanks(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
@@ -70,7 +70,7 @@ bool IsCatalogueItem(std::string_view text) {
 bool IsCatalogueTail(double diameter, std::string_view rest) {
   for (const PipeSize& size : kPipeSizes) {
     const std::string item = PipeSizeItem(size);
-    const runtime::ScannedNumber number = runtime::ScanNumber(item);
+    const conversions::ScannedNumber number = conversions::ScanNumber(item);
     if (number.value == diameter && rest == std::string_view(item).substr(number.length)) {
       return true;
     }
@@ -173,10 +173,10 @@ bool ReadWhole(Entry entry, std::string_view text) {
 
 std::string ReadingWarning(Entry entry, std::string_view text) {
   if (ReadWhole(entry, text)) return {};
-  runtime::ScannedNumber number;
+  conversions::ScannedNumber number;
   try {
-    number = runtime::ScanNumber(text);
-  } catch (const runtime::RuntimeError&) {
+    number = conversions::ScanNumber(text);
+  } catch (const conversions::RuntimeError&) {
     return {};
   }
   const std::string_view typed = TrimBlanks(text);

@@ -21,11 +21,11 @@ inline constexpr std::string_view kUnexpectedFailureMessage =
     "Beklenmeyen bir hata oluştu; hesap yapılamadı.";
 
 // The four, by error.
-inline constexpr runtime::ErrorWords kFailureWords = {
+inline constexpr conversions::ErrorWords kFailureWords = {
     kInvalidArgumentMessage, kOverflowMessage, kDivisionByZeroMessage, kUnexpectedFailureMessage};
 
-inline std::string_view FailureMessage(runtime::ErrorCode code) {
-  return runtime::WordsFor(code, kFailureWords);
+inline std::string_view FailureMessage(conversions::ErrorCode code) {
+  return conversions::WordsFor(code, kFailureWords);
 }
 
 }  // namespace request

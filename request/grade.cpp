@@ -6,7 +6,7 @@
 namespace request {
 
 std::string ShownLoss(float loss, std::string_view separator) {
-  return runtime::FormatOneToThreeDecimals(loss, separator);
+  return conversions::FormatOneToThreeDecimals(loss, separator);
 }
 
 std::string GradeWords(bool above_limit, std::string_view separator) {
@@ -24,7 +24,7 @@ std::string UnroundedLoss(float loss, std::string_view shown, float limit,
   if (loss == limit || shown != ShownLoss(limit, separator)) return {};
   // The shortest text that reads back as this single, which the limit's
   // single is not: never the limit's digits.
-  std::string digits = runtime::ListItemText(loss);
+  std::string digits = conversions::ListItemText(loss);
   if (!digits.empty() && digits.front() == ' ') digits.erase(0, 1);
   const std::size_t point = digits.find('.');
   if (point != std::string::npos) digits.replace(point, 1, separator);

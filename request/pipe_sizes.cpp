@@ -11,7 +11,7 @@ constexpr int kInchMarkCode = 34;
 
 std::string PipeSizeItem(const PipeSize& size) {
   std::string item(size.before_inch_mark);
-  item += runtime::CharText(kInchMarkCode);
+  item += conversions::CharText(kInchMarkCode);
   item += size.after_inch_mark;
   return item;
 }

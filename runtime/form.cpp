@@ -9,8 +9,8 @@ void RaiseEvent(const EventHandler& handler, Form& form, const ErrorMessages& me
   if (!handler) return;
   try {
     handler(form);
-  } catch (const RuntimeError& error) {
-    report({error.code(), std::string(WordsFor(error.code(), messages))});
+  } catch (const conversions::RuntimeError& error) {
+    report({error.code(), std::string(conversions::WordsFor(error.code(), messages))});
   } catch (const std::exception&) {
     report({std::nullopt, std::string(messages.unexpected)});
   }

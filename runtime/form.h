@@ -27,7 +27,7 @@ class Form {
   // The text a label shows.
   virtual void SetCaption(ControlId control, std::string_view caption) = 0;
   // The colour a label's text is drawn in.
-  virtual void SetForeColor(ControlId control, Rgb color) = 0;
+  virtual void SetForeColor(ControlId control, conversions::Rgb color) = 0;
   // Words that say what a label shows, for a user who cannot see its colour
   // or the whole of its caption: its tool tip, and what assistive technology
   // reads besides the caption.
@@ -55,7 +55,7 @@ struct FormEvents {
 // An error that left an event handler: its code when it was one of the
 // runtime's own, and the words to show the user.
 struct UncaughtError {
-  std::optional<ErrorCode> code;
+  std::optional<conversions::ErrorCode> code;
   std::string message;
 };
 

@@ -32,7 +32,9 @@ class FormBase : public Form {
   std::string Text(ControlId control) const final { return ControlText(control); }
   void AddItem(ControlId control, std::string_view item) final;
   void SetCaption(ControlId control, std::string_view caption) final;
-  void SetForeColor(ControlId control, Rgb color) final { ShowForeColor(control, color); }
+  void SetForeColor(ControlId control, conversions::Rgb color) final {
+    ShowForeColor(control, color);
+  }
   void SetDescription(ControlId control, std::string_view description) final {
     ShowDescription(control, description);
   }
@@ -73,7 +75,7 @@ class FormBase : public Form {
   // SetDescription (form.h), done on the backend's own controls once the
   // base has checked the control's kind.
   virtual void Speak(std::string_view words) = 0;
-  virtual void ShowForeColor(ControlId label, Rgb color) = 0;
+  virtual void ShowForeColor(ControlId label, conversions::Rgb color) = 0;
   virtual std::string ControlText(ControlId control) const = 0;
   virtual void AppendItem(ControlId combo, std::string_view item) = 0;
   virtual void ShowCaption(ControlId label, std::string_view caption) = 0;

@@ -66,7 +66,7 @@ struct ControlDefinition {
   // A label's own background, kept whatever the user's colour scheme, so
   // that the colours its text is drawn in stay readable. None: the
   // background of its container shows through.
-  std::optional<Rgb> back_color;
+  std::optional<conversions::Rgb> back_color;
   // For a label: the entry it names, so that assistive technology announces
   // the entry by the label's caption.
   std::optional<ControlId> names_entry;
@@ -95,7 +95,7 @@ struct LineDefinition {
 
 // The words shown when an error leaves an event handler uncaught, for each
 // error, and the caption of the message's button.
-struct ErrorMessages : ErrorWords {
+struct ErrorMessages : conversions::ErrorWords {
   // The caption of the one button that closes the message, in the window's
   // language.
   std::string_view button;

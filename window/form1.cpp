@@ -55,7 +55,7 @@ void Form1Load(runtime::Form& form) {
   }
   // Every half step is exact in single precision, so the list ends on 16.
   for (float pressure = 3.0f; !(pressure > 16.0f); pressure += 0.5f) {
-    form.AddItem(kPressureEntry, runtime::ListItemText(pressure));
+    form.AddItem(kPressureEntry, conversions::ListItemText(pressure));
   }
 }
 
@@ -74,9 +74,9 @@ void Command1Click(runtime::Form& form, calc::CalculationState& state, std::stri
     throw;
   }
   const bool above_limit = request::IsAboveLimit(state.PressureLoss);
-  const runtime::PaletteEntry grade =
-      above_limit ? runtime::PaletteEntry::DarkRed : runtime::PaletteEntry::DarkCyan;
-  form.SetForeColor(kResult, runtime::PaletteColor(grade));
+  const conversions::PaletteEntry grade =
+      above_limit ? conversions::PaletteEntry::DarkRed : conversions::PaletteEntry::DarkCyan;
+  form.SetForeColor(kResult, conversions::PaletteColor(grade));
   const std::string separator = form.DecimalSeparator();
   const std::string shown = request::ShownLoss(state.PressureLoss, separator);
   form.SetCaption(kResult, shown);

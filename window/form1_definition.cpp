@@ -84,7 +84,7 @@ ControlDefinition InFrame(ControlDefinition c) {
 
 runtime::ErrorMessages ErrorMessages() {
   runtime::ErrorMessages messages;
-  static_cast<runtime::ErrorWords&>(messages) = request::kFailureWords;
+  static_cast<conversions::ErrorWords&>(messages) = request::kFailureWords;
   messages.button = "Tamam";
   return messages;
 }
@@ -108,7 +108,7 @@ runtime::FormDefinition Build() {
   result.alignment = Alignment::Left;
   // White under both result colours, in every colour scheme: dark cyan
   // stands at 4.8:1 on it, dark red at 11:1.
-  result.back_color = runtime::PaletteColor(runtime::PaletteEntry::White);
+  result.back_color = conversions::PaletteColor(conversions::PaletteEntry::White);
   result.output = true;
   const ControlDefinition frame =
       Captioned("Frame1", ControlKind::Frame, "Basınç Kaybı", {4080, 240, 2055, 700}, 12);

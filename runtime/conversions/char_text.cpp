@@ -4,7 +4,7 @@
 
 #include "runtime/conversions/runtime_error.h"
 
-namespace runtime {
+namespace conversions {
 namespace {
 
 // The upper half of the Turkish code page 1254 in UTF-8. The five codes the
@@ -39,4 +39,4 @@ std::string CharText(int code) {
   return kCodePage1254Upper[static_cast<std::size_t>(code - 128)];
 }
 
-}  // namespace runtime
+}  // namespace conversions

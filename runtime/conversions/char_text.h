@@ -6,8 +6,8 @@
 
 #include <string>
 
-namespace runtime {
+namespace conversions {
 
 std::string CharText(int code);
 
-}  // namespace runtime
+}  // namespace conversions

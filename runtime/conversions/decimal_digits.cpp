@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace runtime {
+namespace conversions {
 namespace {
 
 // An unsigned integer of any size, in 32-bit limbs, lowest first. Just the
@@ -359,4 +359,4 @@ ShortestDigits Shortest(float magnitude) {
   return {all, exponent};
 }
 
-}  // namespace runtime
+}  // namespace conversions

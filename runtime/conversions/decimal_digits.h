@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <string>
 
-namespace runtime {
+namespace conversions {
 
 // A finite, non-negative double rounded to a number of decimals, halfway
 // cases away from zero: "integer.decimals", with every integer digit (no
@@ -35,4 +35,4 @@ struct ShortestDigits {
 };
 ShortestDigits Shortest(float magnitude);
 
-}  // namespace runtime
+}  // namespace conversions

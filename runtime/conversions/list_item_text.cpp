@@ -5,7 +5,7 @@
 
 #include "runtime/conversions/decimal_digits.h"
 
-namespace runtime {
+namespace conversions {
 namespace {
 
 // The value written plainly: 0.00025, 3.5, 1234567. A plain text is as long
@@ -50,4 +50,4 @@ std::string ListItemText(float value) {
   return sign + (exponent.size() < plain.size() ? exponent : plain);
 }
 
-}  // namespace runtime
+}  // namespace conversions

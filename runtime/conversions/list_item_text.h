@@ -11,8 +11,8 @@
 
 #include <string>
 
-namespace runtime {
+namespace conversions {
 
 std::string ListItemText(float value);
 
-}  // namespace runtime
+}  // namespace conversions

@@ -10,7 +10,7 @@
 
 #include "runtime/conversions/runtime_error.h"
 
-namespace runtime {
+namespace conversions {
 namespace {
 
 // The parts of a number found in a text, as positions into it.
@@ -121,4 +121,4 @@ ScannedNumber ScanNumber(std::string_view text) {
 
 double ReadNumber(std::string_view text) { return ScanNumber(text).value; }
 
-}  // namespace runtime
+}  // namespace conversions

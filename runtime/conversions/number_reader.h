@@ -25,7 +25,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace runtime {
+namespace conversions {
 
 // The characters of a number as the reader takes them, for what reads texts
 // beside it: the decimal digits, and the blanks it skips before a number.
@@ -44,4 +44,4 @@ ScannedNumber ScanNumber(std::string_view text);
 // The value alone, as the entries need it.
 double ReadNumber(std::string_view text);
 
-}  // namespace runtime
+}  // namespace conversions

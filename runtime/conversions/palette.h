@@ -1,13 +1,13 @@
 #pragma once
 
-// The form runtime's 16-colour palette, in its classic order: eight dark
+// The 16-colour palette, in its classic order: eight dark
 // colours from black to light grey, then their bright forms from dark grey
 // to white.
 
 #include <array>
 #include <cstdint>
 
-namespace runtime {
+namespace conversions {
 
 struct Rgb {
   std::uint8_t red = 0;
@@ -60,4 +60,4 @@ inline constexpr std::array<Rgb, 16> kPalette = {{
 
 constexpr Rgb PaletteColor(PaletteEntry entry) { return kPalette[static_cast<int>(entry)]; }
 
-}  // namespace runtime
+}  // namespace conversions

@@ -6,7 +6,7 @@
 #include "runtime/conversions/decimal_digits.h"
 #include "runtime/conversions/runtime_error.h"
 
-namespace runtime {
+namespace conversions {
 
 std::string FormatOneToThreeDecimals(double value, std::string_view separator) {
   if (std::isnan(value)) throw RuntimeError(ErrorCode::InvalidArgument);
@@ -46,4 +46,4 @@ std::string FormatOneToThreeDecimals(double value, std::string_view separator) {
   return text;
 }
 
-}  // namespace runtime
+}  // namespace conversions

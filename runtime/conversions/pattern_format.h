@@ -16,8 +16,8 @@
 #include <string>
 #include <string_view>
 
-namespace runtime {
+namespace conversions {
 
 std::string FormatOneToThreeDecimals(double value, std::string_view separator);
 
-}  // namespace runtime
+}  // namespace conversions

@@ -4,7 +4,7 @@
 
 #include "runtime/conversions/runtime_error.h"
 
-namespace runtime {
+namespace conversions {
 
 double Power(double x, double y) {
   if (std::isnan(x) || std::isnan(y)) throw RuntimeError(ErrorCode::InvalidArgument);
@@ -15,4 +15,4 @@ double Power(double x, double y) {
   return result;
 }
 
-}  // namespace runtime
+}  // namespace conversions

@@ -6,8 +6,8 @@
 // negative power raises a division by zero, and a finite x and y whose power
 // is beyond the double range raise an overflow: the result is always finite.
 
-namespace runtime {
+namespace conversions {
 
 double Power(double x, double y);
 
-}  // namespace runtime
+}  // namespace conversions

@@ -1,6 +1,6 @@
 #include "runtime/conversions/runtime_error.h"
 
-namespace runtime {
+namespace conversions {
 
 const char* ErrorName(ErrorCode code) noexcept {
   switch (code) {
@@ -28,4 +28,4 @@ std::string_view WordsFor(ErrorCode code, const ErrorWords& words) noexcept {
 
 RuntimeError::RuntimeError(ErrorCode code) : std::runtime_error(ErrorName(code)), code_(code) {}
 
-}  // namespace runtime
+}  // namespace conversions

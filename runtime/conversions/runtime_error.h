@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace runtime {
+namespace conversions {
 
 enum class ErrorCode {
   InvalidArgument,  // a function called with a value outside its domain
@@ -40,4 +40,4 @@ struct ErrorWords {
 // The words for code.
 std::string_view WordsFor(ErrorCode code, const ErrorWords& words) noexcept;
 
-}  // namespace runtime
+}  // namespace conversions

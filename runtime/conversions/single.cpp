@@ -4,7 +4,7 @@
 
 #include "runtime/conversions/runtime_error.h"
 
-namespace runtime {
+namespace conversions {
 
 float ToSingle(double value) {
   if (std::isnan(value)) throw RuntimeError(ErrorCode::InvalidArgument);
@@ -13,4 +13,4 @@ float ToSingle(double value) {
   return single;
 }
 
-}  // namespace runtime
+}  // namespace conversions

@@ -4,8 +4,8 @@
 // does: rounded to nearest, and an overflow error where the rounded value
 // would be an infinity. A NaN cannot be stored and is an invalid argument.
 
-namespace runtime {
+namespace conversions {
 
 float ToSingle(double value);
 
-}  // namespace runtime
+}  // namespace conversions

@@ -240,7 +240,7 @@ void QtForm::ShowDescription(ControlId control, std::string_view description) {
 
 void QtForm::Speak(std::string_view words) { announcer_->Announce(ToQString(words)); }
 
-void QtForm::ShowForeColor(ControlId control, Rgb color) {
+void QtForm::ShowForeColor(ControlId control, conversions::Rgb color) {
   QWidget* w = widget(control);
   QPalette palette = w->palette();
   palette.setColor(QPalette::WindowText, QColor(color.red, color.green, color.blue));

@@ -60,7 +60,7 @@ class QtForm final : public FormBase {
   void AppendItem(ControlId combo, std::string_view item) override;
   void ShowCaption(ControlId label, std::string_view caption) override;
   // The palette's window text.
-  void ShowForeColor(ControlId label, Rgb color) override;
+  void ShowForeColor(ControlId label, conversions::Rgb color) override;
   // The tool tip and the accessible description.
   void ShowDescription(ControlId control, std::string_view description) override;
   // Through the Announcer.

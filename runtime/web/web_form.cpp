@@ -36,7 +36,7 @@ std::string TakeText(char* text) {
   return copy;
 }
 
-std::string CssColor(runtime::Rgb color) {
+std::string CssColor(conversions::Rgb color) {
   return "rgb(" + std::to_string(color.red) + ", " + std::to_string(color.green) + ", " +
          std::to_string(color.blue) + ")";
 }
@@ -203,7 +203,7 @@ void WebForm::ShowCaption(ControlId control, std::string_view caption) {
   web_set_caption(Index(control), std::string(caption).c_str());
 }
 
-void WebForm::ShowForeColor(ControlId control, Rgb color) {
+void WebForm::ShowForeColor(ControlId control, conversions::Rgb color) {
   web_set_fore_color(Index(control), color.red, color.green, color.blue);
 }
 

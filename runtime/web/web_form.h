@@ -66,7 +66,7 @@ class WebForm final : public FormBase {
   void Speak(std::string_view words) override;
   // Each as a C string for the page.
   void ShowCaption(ControlId label, std::string_view caption) override;
-  void ShowForeColor(ControlId label, Rgb color) override;
+  void ShowForeColor(ControlId label, conversions::Rgb color) override;
   void ShowDescription(ControlId control, std::string_view description) override;
 
   mutable std::optional<std::string> decimal_separator_;

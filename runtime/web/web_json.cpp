@@ -65,7 +65,7 @@ JsonObject& JsonObject::Number(std::string_view name, double number) {
     return *this;
   }
   if (std::signbit(number)) json_ += '-';
-  std::string digits = FixedDigits(std::fabs(number), 20);
+  std::string digits = conversions::FixedDigits(std::fabs(number), 20);
   digits.erase(digits.find_last_not_of('0') + 1);
   if (digits.back() == '.') digits.pop_back();
   json_ += digits;

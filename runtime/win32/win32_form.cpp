@@ -270,7 +270,7 @@ void Win32Form::Speak(std::string_view words) {
   }
 }
 
-void Win32Form::ShowForeColor(ControlId id, Rgb color) {
+void Win32Form::ShowForeColor(ControlId id, conversions::Rgb color) {
   controls_.at(id.index).fore_color = ToColorRef(color);
   InvalidateRect(control(id), nullptr, TRUE);
 }

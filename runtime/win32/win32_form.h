@@ -117,7 +117,7 @@ class Win32Form final : public FormBase {
   // Redrawn at once.
   void ShowCaption(ControlId label, std::string_view caption) override;
   // Drawn through WM_CTLCOLORSTATIC or WM_DRAWITEM.
-  void ShowForeColor(ControlId label, Rgb color) override;
+  void ShowForeColor(ControlId label, conversions::Rgb color) override;
   // A tool tip, and the accessible description by annotation.
   void ShowDescription(ControlId control, std::string_view description) override;
   // The words as the output's name, then the live-region event.

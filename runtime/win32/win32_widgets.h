@@ -23,7 +23,7 @@ struct ControlClass {
 
 ControlClass ClassFor(const ControlDefinition& control);
 
-inline COLORREF ToColorRef(Rgb rgb) { return RGB(rgb.red, rgb.green, rgb.blue); }
+inline COLORREF ToColorRef(conversions::Rgb rgb) { return RGB(rgb.red, rgb.green, rgb.blue); }
 
 // The room left between a box label's text and its border, in pixels.
 int BoxInset(int dpi);

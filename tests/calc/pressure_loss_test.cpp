@@ -95,7 +95,7 @@ struct FailureCase {
   const char* length;
   const char* diameter;
   const char* pressure;
-  runtime::ErrorCode code;
+  conversions::ErrorCode code;
 };
 
 void PrintTo(const FailureCase& c, std::ostream* os) {
@@ -111,7 +111,7 @@ TEST_P(PressureLossFailureTest, RaisesAndKeepsTheInputs) {
   try {
     calc::CalculatePressureLoss(state, {c.flow, c.length, c.diameter, c.pressure});
     FAIL() << "no error, loss " << state.PressureLoss;
-  } catch (const runtime::RuntimeError& error) {
+  } catch (const conversions::RuntimeError& error) {
     EXPECT_EQ(error.code(), c.code) << error.what();
   }
   // Every value that could be read is stored, even though the formula failed.
@@ -128,14 +128,14 @@ INSTANTIATE_TEST_SUITE_P(
     Entries, PressureLossFailureTest,
     testing::Values(
         // The fractional power of a negative flow.
-        FailureCase{"-5", "100", "53", "7", runtime::ErrorCode::InvalidArgument},
-        FailureCase{"-0.001", "0", "53", "-7", runtime::ErrorCode::InvalidArgument},
+        FailureCase{"-5", "100", "53", "7", conversions::ErrorCode::InvalidArgument},
+        FailureCase{"-0.001", "0", "53", "-7", conversions::ErrorCode::InvalidArgument},
         // Results beyond the single-precision range.
-        FailureCase{"10", "100", "1e-30", "7", runtime::ErrorCode::Overflow},
-        FailureCase{"10", "100", "1e-5", "1e-5", runtime::ErrorCode::Overflow},
-        FailureCase{"3e38", "3e38", "1e-45", "1e-45", runtime::ErrorCode::Overflow},
-        FailureCase{"1e30", "100", "1", "1", runtime::ErrorCode::Overflow},
-        FailureCase{"10", "100", "-1e-20", "7", runtime::ErrorCode::Overflow}));
+        FailureCase{"10", "100", "1e-30", "7", conversions::ErrorCode::Overflow},
+        FailureCase{"10", "100", "1e-5", "1e-5", conversions::ErrorCode::Overflow},
+        FailureCase{"3e38", "3e38", "1e-45", "1e-45", conversions::ErrorCode::Overflow},
+        FailureCase{"1e30", "100", "1", "1", conversions::ErrorCode::Overflow},
+        FailureCase{"10", "100", "-1e-20", "7", conversions::ErrorCode::Overflow}));
 
 TEST(PressureLoss, FailureKeepsInputsStoredInReadingOrder) {
   calc::CalculationState state;
@@ -143,7 +143,8 @@ TEST(PressureLoss, FailureKeepsInputsStoredInReadingOrder) {
   const float previous_loss = state.PressureLoss;
 
   calc::CalculationState failed = state;
-  EXPECT_THROW(calc::CalculatePressureLoss(failed, {"-5", "20", "30", "4"}), runtime::RuntimeError);
+  EXPECT_THROW(calc::CalculatePressureLoss(failed, {"-5", "20", "30", "4"}),
+               conversions::RuntimeError);
   EXPECT_EQ(failed.FreeAirFlow, -5.0f);
   EXPECT_EQ(failed.PipeLength, 20.0f);
   EXPECT_EQ(failed.InnerDiameter, 30.0f);
@@ -153,7 +154,7 @@ TEST(PressureLoss, FailureKeepsInputsStoredInReadingOrder) {
   // it is stored, the entries after it keep their old values.
   calc::CalculationState unread = state;
   EXPECT_THROW(calc::CalculatePressureLoss(unread, {"5", "1e39", "30", "4"}),
-               runtime::RuntimeError);
+               conversions::RuntimeError);
   EXPECT_EQ(unread.FreeAirFlow, 5.0f);
   EXPECT_EQ(unread.PipeLength, 100.0f);
   EXPECT_EQ(unread.InnerDiameter, 53.0f);

@@ -63,7 +63,7 @@ class RecordingForm final : public runtime::FormBase {
   void ShowCaption(ControlId label, std::string_view caption) override {
     Note("caption " + Name(label) + "," + std::string(caption));
   }
-  void ShowForeColor(ControlId label, runtime::Rgb color) override {
+  void ShowForeColor(ControlId label, conversions::Rgb color) override {
     Note("color " + Name(label) + "," + std::to_string(color.red));
   }
   void ShowDescription(ControlId control, std::string_view description) override {
@@ -149,7 +149,7 @@ TEST(FormBase, WithoutAReporterAnUncaughtErrorIsShownByTheBackend) {
   const FormDefinition form = Sample();
   FormEvents events;
   events.clicks = {{ControlId{1}, [](runtime::Form&) {
-                      throw runtime::RuntimeError(runtime::ErrorCode::InvalidArgument);
+                      throw conversions::RuntimeError(conversions::ErrorCode::InvalidArgument);
                     }}};
   std::vector<std::string> calls;
   RecordingForm recording(calls, form, events);

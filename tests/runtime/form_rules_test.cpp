@@ -145,7 +145,7 @@ TEST(FormRules, BoxLabelsAreLabelsWithABorderOrABackgroundOfTheirOwn) {
   label.border = runtime::Border::FixedSingle;
   EXPECT_TRUE(runtime::IsBoxLabel(label));
   label.border = runtime::Border::None;
-  label.back_color = runtime::Rgb{255, 255, 255};
+  label.back_color = conversions::Rgb{255, 255, 255};
   EXPECT_TRUE(runtime::IsBoxLabel(label));
   label.kind = ControlKind::TextBox;
   EXPECT_FALSE(runtime::IsBoxLabel(label));

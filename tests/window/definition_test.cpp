@@ -110,7 +110,7 @@ std::vector<std::string> Characters(std::string_view text) {
 // eight) is drawn as a box by fonts that lack it.
 TEST(Form1Definition, EveryTextIsInTheTurkishCodePage) {
   std::set<std::string> code_page;
-  for (int code = 0; code < 256; ++code) code_page.insert(runtime::CharText(code));
+  for (int code = 0; code < 256; ++code) code_page.insert(conversions::CharText(code));
   std::vector<std::string_view> texts = {Form().caption};
   for (const ControlDefinition& c : Form().controls) {
     texts.push_back(c.caption);

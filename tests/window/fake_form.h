@@ -17,7 +17,7 @@ class FakeForm final : public runtime::Form {
   struct Control {
     std::string text;
     std::vector<std::string> items;
-    runtime::Rgb fore_color;
+    conversions::Rgb fore_color;
     std::string description;
   };
 
@@ -34,7 +34,7 @@ class FakeForm final : public runtime::Form {
     operations.push_back("SetCaption " + std::to_string(id.index));
     controls[id.index].text = caption;
   }
-  void SetForeColor(runtime::ControlId id, runtime::Rgb color) override {
+  void SetForeColor(runtime::ControlId id, conversions::Rgb color) override {
     operations.push_back("SetForeColor " + std::to_string(id.index));
     controls[id.index].fore_color = color;
   }

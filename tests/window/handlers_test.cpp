@@ -15,7 +15,7 @@ using window::Control;
 using window::Id;
 using window_test::FakeForm;
 
-constexpr runtime::Rgb kDarkRed{128, 0, 0};
+constexpr conversions::Rgb kDarkRed{128, 0, 0};
 
 std::string Op(const char* name, Control control) {
   return std::string(name) + " " + std::to_string(Id(control).index);
@@ -157,7 +157,7 @@ TEST(Command1Click, FailureKeepsTheResultAndSaysItIsTheEarlierEntries) {
   window::Command1Click(form, state, words);
   form[Id(Control::Text1)].text = "-5";
   form.operations.clear();
-  EXPECT_THROW(window::Command1Click(form, state, words), runtime::RuntimeError);
+  EXPECT_THROW(window::Command1Click(form, state, words), conversions::RuntimeError);
   EXPECT_EQ(form[Id(Control::Label10)].text, "0.199");
   EXPECT_EQ(form[Id(Control::Label10)].fore_color, kDarkRed);
   EXPECT_EQ(form[Id(Control::Label10)].description,
@@ -172,7 +172,7 @@ TEST(Command1Click, FailureKeepsTheResultAndSaysItIsTheEarlierEntries) {
   EXPECT_EQ(state.FreeAirFlow, -5.0f);
 
   // A second failure still names the last result shown.
-  EXPECT_THROW(window::Command1Click(form, state, words), runtime::RuntimeError);
+  EXPECT_THROW(window::Command1Click(form, state, words), conversions::RuntimeError);
   EXPECT_EQ(form[Id(Control::Label10)].description,
             "Son hesap yapılamadı; gösterilen sonuç önceki girişlere ait. Basınç kaybı 0.199 bar: "
             "çok yüksek, 0.1 bar sınırının üstünde.");
@@ -182,7 +182,7 @@ TEST(Command1Click, FailureKeepsTheResultAndSaysItIsTheEarlierEntries) {
   fresh[Id(Control::Combo1)].text = "53";
   fresh[Id(Control::Combo2)].text = "7";
   std::string none;
-  EXPECT_THROW(window::Command1Click(fresh, state, none), runtime::RuntimeError);
+  EXPECT_THROW(window::Command1Click(fresh, state, none), conversions::RuntimeError);
   EXPECT_EQ(fresh[Id(Control::Label10)].description, "Son hesap yapılamadı.");
 }
 
@@ -239,7 +239,7 @@ TEST(Command1Click, SaysWhenTheResultIsNoGrade) {
     std::string words;
     window::Command1Click(form, state, words);
     EXPECT_EQ(form[Id(Control::Label10)].text, c.shown);
-    EXPECT_EQ(form[Id(Control::Label10)].fore_color, (runtime::Rgb{0, 128, 128}));
+    EXPECT_EQ(form[Id(Control::Label10)].fore_color, (conversions::Rgb{0, 128, 128}));
     EXPECT_EQ(form[Id(Control::Label10)].description, c.words);
   }
 }

@@ -130,7 +130,7 @@ TEST_F(BehaviourTest, FailureLeavesTheResultAndReportsOnce) {
   EXPECT_EQ(Result()->text(), QString("0.199"));
   EXPECT_EQ(ResultColor(), kDarkRed);
   ASSERT_EQ(errors_.size(), 1u);
-  EXPECT_EQ(errors_[0].code, runtime::ErrorCode::InvalidArgument);
+  EXPECT_EQ(errors_[0].code, conversions::ErrorCode::InvalidArgument);
   EXPECT_NE(errors_[0].message.find("negatif"), std::string::npos) << errors_[0].message;
 
   // A loss too large for the display fails the same way, and the window
@@ -140,7 +140,7 @@ TEST_F(BehaviourTest, FailureLeavesTheResultAndReportsOnce) {
   ClickCalculate();
   EXPECT_EQ(Result()->text(), QString("0.199"));
   ASSERT_EQ(errors_.size(), 2u);
-  EXPECT_EQ(errors_[1].code, runtime::ErrorCode::Overflow);
+  EXPECT_EQ(errors_[1].code, conversions::ErrorCode::Overflow);
   EXPECT_NE(errors_[1].message.find("büyük"), std::string::npos) << errors_[1].message;
 
   Combo(Control::Combo1)->setEditText("68.8");

@@ -17,7 +17,7 @@ struct RequestCase {
   const char* diameter;
   const char* pressure;
   const char* shown;
-  runtime::Rgb color;
+  conversions::Rgb color;
   // The grade's words in the description and the console's line, which
   // the colour alone does not tell: "kabul edilebilir", "çok yüksek" or
   // "değerlendirilemez" for a loss that is no grade.
@@ -29,8 +29,8 @@ inline void PrintTo(const RequestCase& c, std::ostream* os) {
       << '"';
 }
 
-inline constexpr runtime::Rgb kDarkCyanRgb{0, 128, 128};
-inline constexpr runtime::Rgb kDarkRedRgb{128, 0, 0};
+inline constexpr conversions::Rgb kDarkCyanRgb{0, 128, 128};
+inline constexpr conversions::Rgb kDarkRedRgb{128, 0, 0};
 inline constexpr const char* kWithin = "kabul edilebilir";
 inline constexpr const char* kAbove = "çok yüksek";
 inline constexpr const char* kNoGrade = "değerlendirilemez";

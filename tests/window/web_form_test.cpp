@@ -60,7 +60,7 @@ TEST(WebForm, AnUncaughtErrorGoesToTheReporterAndThePageGoesOn) {
   TypeRequest("-5");
   form.Clicked(Index(Control::Command1));
   ASSERT_EQ(errors.size(), 1u);
-  EXPECT_EQ(errors[0].code, runtime::ErrorCode::InvalidArgument);
+  EXPECT_EQ(errors[0].code, conversions::ErrorCode::InvalidArgument);
   EXPECT_EQ(errors[0].message, window::Form1Definition().error_messages.invalid_argument);
   EXPECT_EQ(Page("page.errors.length"), shown_before) << "the reporter, not the page's dialog";
   TypeRequest("10");
@@ -199,7 +199,7 @@ runtime::FormDefinition Nested() {
   form.controls[2].rect = {1, 16, 1440, 15};
   form.controls[2].alignment = runtime::Alignment::Right;
   form.controls[2].border = runtime::Border::FixedSingle;
-  form.controls[2].back_color = runtime::Rgb{255, 255, 255};
+  form.controls[2].back_color = conversions::Rgb{255, 255, 255};
   return form;
 }
 

@@ -57,7 +57,7 @@ TEST_F(Win32WindowTest, APastedTextOfFortyThousandCharactersIsReadWhole) {
     Control entry;
     const char* number;
     const char* shown;
-    runtime::Rgb color;
+    conversions::Rgb color;
   };
   const LongPaste pastes[] = {
       {Control::Text1, "05", "0.055", kDarkCyanRgb},
@@ -103,7 +103,7 @@ TEST_F(Win32WindowTest, FailureLeavesTheResultAndReportsOnce) {
   EXPECT_EQ(Result(), Shown("0.199"));
   EXPECT_EQ(ResultColor(), RGB(128, 0, 0));
   ASSERT_EQ(errors_.size(), 1u);
-  EXPECT_EQ(errors_[0].code, runtime::ErrorCode::InvalidArgument);
+  EXPECT_EQ(errors_[0].code, conversions::ErrorCode::InvalidArgument);
   TypeInto(Control::Text1, "10");
   TypeInto(Control::Combo1, "68.8");
   ClickCalculate();

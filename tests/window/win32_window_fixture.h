@@ -122,7 +122,7 @@ class Win32WindowTest : public testing::Test {
     return text;
   }
   COLORREF ResultColor() const { return form_->ForeColor(Id(Control::Label10)); }
-  static COLORREF ToColorRef(runtime::Rgb rgb) { return RGB(rgb.red, rgb.green, rgb.blue); }
+  static COLORREF ToColorRef(conversions::Rgb rgb) { return RGB(rgb.red, rgb.green, rgb.blue); }
 
   // Every control where the definition puts it, in pixels at this DPI.
   void ExpectGeometryAt(int dpi) {

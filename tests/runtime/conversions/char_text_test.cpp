@@ -15,13 +15,13 @@ TEST(CharText, GivesOneCharacterOfTheTurkishCodePage) {
       {0xDD, "İ"}, {0xDE, "Ş"}, {0xF0, "ğ"},        {0xFD, "ı"}, {0xFE, "ş"},
       {0xE7, "ç"}, {0xFF, "ÿ"}, {0x81, "\xc2\x81"},
   };
-  for (const auto& c : cases) EXPECT_EQ(runtime::CharText(c.code), c.text) << c.code;
-  EXPECT_EQ(runtime::CharText(0), std::string(1, '\0'));
+  for (const auto& c : cases) EXPECT_EQ(conversions::CharText(c.code), c.text) << c.code;
+  EXPECT_EQ(conversions::CharText(0), std::string(1, '\0'));
 }
 
 TEST(CharText, RejectsCodesOutsideTheCodePage) {
-  EXPECT_THROW(runtime::CharText(256), runtime::RuntimeError);
-  EXPECT_THROW(runtime::CharText(-1), runtime::RuntimeError);
+  EXPECT_THROW(conversions::CharText(256), conversions::RuntimeError);
+  EXPECT_THROW(conversions::CharText(-1), conversions::RuntimeError);
 }
 
 }  // namespace

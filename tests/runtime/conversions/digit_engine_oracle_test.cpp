@@ -34,7 +34,7 @@ std::string LibraryFixed(double value, int decimals) {
 
 // The library's shortest scientific text, 6.710887e+07, as digits and
 // exponent: "6710887", 8.
-runtime::ShortestDigits LibraryShortestDigits(float value) {
+conversions::ShortestDigits LibraryShortestDigits(float value) {
   char buffer[64];
   const auto result =
       std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
@@ -54,14 +54,14 @@ TEST(DigitEngineOracle, ShortestSinglesMatchTheLibrary) {
     const std::uint32_t word = static_cast<std::uint32_t>(bits);
     std::memcpy(&value, &word, sizeof value);
     const std::string expected = " " + LibraryShortest(value);
-    ASSERT_EQ(runtime::ListItemText(value), expected) << "bits " << std::hex << word;
-    ASSERT_EQ(runtime::ListItemText(-value), "-" + expected.substr(1))
+    ASSERT_EQ(conversions::ListItemText(value), expected) << "bits " << std::hex << word;
+    ASSERT_EQ(conversions::ListItemText(-value), "-" + expected.substr(1))
         << "bits " << std::hex << word;
     ++compared;
   }
   for (float value : {std::numeric_limits<float>::max(), std::numeric_limits<float>::min(),
                       std::numeric_limits<float>::denorm_min(), 0.1f, 1e-7f, 16777216.0f}) {
-    EXPECT_EQ(runtime::ListItemText(value), " " + LibraryShortest(value)) << value;
+    EXPECT_EQ(conversions::ListItemText(value), " " + LibraryShortest(value)) << value;
   }
   EXPECT_GT(compared, 130000);
 }
@@ -75,22 +75,22 @@ TEST(DigitEngineOracle, ShortestSinglesMatchTheLibrary) {
 TEST(DigitEngineOracle, ShortSinglesMatchTheLibraryOnBothWays) {
   for (std::uint32_t eighths = 1; eighths <= 8'000'000; eighths += eighths < 80'000 ? 1 : 997) {
     const float value = static_cast<float>(eighths) / 8.0f;
-    ASSERT_EQ(runtime::ListItemText(value), " " + LibraryShortest(value)) << eighths << "/8";
+    ASSERT_EQ(conversions::ListItemText(value), " " + LibraryShortest(value)) << eighths << "/8";
   }
   for (double centre : {1e7, 16777216.0, 33554432.0, 67108864.0}) {
     for (double offset = -300.0; offset <= 300.0; offset += 1.0) {
       const float value = static_cast<float>(centre + offset);
-      ASSERT_EQ(runtime::ListItemText(value), " " + LibraryShortest(value)) << centre + offset;
+      ASSERT_EQ(conversions::ListItemText(value), " " + LibraryShortest(value)) << centre + offset;
       // The list writes such whole numbers with all their digits; the
       // shortest digits are fewer where singles are 4 and more apart.
-      const runtime::ShortestDigits expected = LibraryShortestDigits(value);
-      const runtime::ShortestDigits digits = runtime::Shortest(value);
+      const conversions::ShortestDigits expected = LibraryShortestDigits(value);
+      const conversions::ShortestDigits digits = conversions::Shortest(value);
       ASSERT_EQ(digits.digits, expected.digits) << centre + offset;
       ASSERT_EQ(digits.exponent, expected.exponent) << centre + offset;
     }
   }
   for (float value : {0.001f, 0.125f, 0.0625f, 9999.999f, 1048575.875f, 33554000.0f, 1e10f}) {
-    EXPECT_EQ(runtime::ListItemText(value), " " + LibraryShortest(value)) << value;
+    EXPECT_EQ(conversions::ListItemText(value), " " + LibraryShortest(value)) << value;
   }
 }
 
@@ -101,10 +101,11 @@ TEST(DigitEngineOracle, ThreeDecimalsMatchTheLibraryBesideExactHalves) {
     const double sixteenths = std::ldexp(value, 4);
     const bool halfway = std::floor(sixteenths) == sixteenths && std::fmod(sixteenths, 2.0) == 1.0;
     if (halfway) continue;
-    ASSERT_EQ(runtime::FixedDigits(value, 3), LibraryFixed(value, 3)) << value;
+    ASSERT_EQ(conversions::FixedDigits(value, 3), LibraryFixed(value, 3)) << value;
   }
   for (double value : {0.0625, 0.3125, 2.5625}) {
-    EXPECT_NE(runtime::FixedDigits(value, 3), LibraryFixed(value, 3)) << "ties go away from zero";
+    EXPECT_NE(conversions::FixedDigits(value, 3), LibraryFixed(value, 3))
+        << "ties go away from zero";
   }
 }
 
@@ -122,13 +123,13 @@ TEST(DigitEngineOracle, FewDecimalsMatchTheLibraryAtEveryExponent) {
       // decimals and its exact text ends in 5; the library rounds it to even.
       const double scaled = std::ldexp(value, decimals + 1);
       if (std::floor(scaled) == scaled && LibraryFixed(value, decimals + 1).back() == '5') continue;
-      ASSERT_EQ(runtime::FixedDigits(value, decimals), LibraryFixed(value, decimals))
+      ASSERT_EQ(conversions::FixedDigits(value, decimals), LibraryFixed(value, decimals))
           << value << " to " << decimals;
     }
   }
-  EXPECT_EQ(runtime::FixedDigits(0.0625, 3), "0.063");
-  EXPECT_EQ(runtime::FixedDigits(2.5, 0), "3");
-  EXPECT_EQ(runtime::FixedDigits(0.0, 3), "0.000");
+  EXPECT_EQ(conversions::FixedDigits(0.0625, 3), "0.063");
+  EXPECT_EQ(conversions::FixedDigits(2.5, 0), "3");
+  EXPECT_EQ(conversions::FixedDigits(0.0, 3), "0.000");
 }
 
 TEST(DigitEngineOracle, ReaderMatchesTheLibrary) {
@@ -137,7 +138,7 @@ TEST(DigitEngineOracle, ReaderMatchesTheLibrary) {
         "123456789012345678901234567890", "0.000000000000000000000000000000000000000000001"}) {
     double expected = 0.0;
     std::from_chars(text, text + std::strlen(text), expected);
-    EXPECT_EQ(runtime::ReadNumber(text), expected) << text;
+    EXPECT_EQ(conversions::ReadNumber(text), expected) << text;
   }
 }
 
@@ -164,9 +165,9 @@ TEST(DigitEngineOracle, ReaderMatchesTheLibraryOnShortDecimals) {
       const std::string text = "-" + digits.substr(0, point) + "." + digits.substr(point);
       double expected = 0.0;
       std::from_chars(text.data(), text.data() + text.size(), expected);
-      const double read = runtime::ReadNumber(text);
+      const double read = conversions::ReadNumber(text);
       ASSERT_EQ(std::memcmp(&read, &expected, sizeof read), 0) << text;
-      const double unsigned_read = runtime::ReadNumber(text.substr(1));
+      const double unsigned_read = conversions::ReadNumber(text.substr(1));
       ASSERT_EQ(unsigned_read, -expected) << text;
       ++compared;
     }
@@ -175,7 +176,7 @@ TEST(DigitEngineOracle, ReaderMatchesTheLibraryOnShortDecimals) {
                            "1234567890123456789.0", "4.503599627370497"}) {
     double expected = 0.0;
     std::from_chars(text, text + std::strlen(text), expected);
-    EXPECT_EQ(runtime::ReadNumber(text), expected) << text;
+    EXPECT_EQ(conversions::ReadNumber(text), expected) << text;
   }
   EXPECT_GT(compared, 100000);
 }

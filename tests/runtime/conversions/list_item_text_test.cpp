@@ -28,7 +28,7 @@ TEST(ListItemText, WritesShortestFormWithSignPlace) {
       {-3.25e-5f, "-3.25e-05"},
       {std::numeric_limits<float>::infinity(), " inf"},
   };
-  for (const auto& c : cases) EXPECT_EQ(runtime::ListItemText(c.value), c.text) << c.value;
+  for (const auto& c : cases) EXPECT_EQ(conversions::ListItemText(c.value), c.text) << c.value;
 }
 
 }  // namespace

@@ -31,22 +31,22 @@ class TurkishLocaleTest : public testing::Test {
 };
 
 TEST_F(TurkishLocaleTest, ReaderKeepsThePeriod) {
-  EXPECT_EQ(runtime::ReadNumber("3.5"), 3.5);
-  EXPECT_EQ(runtime::ReadNumber("7,5"), 7.0);
-  EXPECT_EQ(runtime::ReadNumber("53.0  (2\", DN 50)"), 53.0);
-  EXPECT_EQ(runtime::ReadNumber("1E3"), 1000.0);
-  EXPECT_EQ(runtime::ReadNumber("1e3"), 1000.0);
+  EXPECT_EQ(conversions::ReadNumber("3.5"), 3.5);
+  EXPECT_EQ(conversions::ReadNumber("7,5"), 7.0);
+  EXPECT_EQ(conversions::ReadNumber("53.0  (2\", DN 50)"), 53.0);
+  EXPECT_EQ(conversions::ReadNumber("1E3"), 1000.0);
+  EXPECT_EQ(conversions::ReadNumber("1e3"), 1000.0);
 }
 
 TEST_F(TurkishLocaleTest, ListItemsKeepThePeriod) {
-  EXPECT_EQ(runtime::ListItemText(3.5f), " 3.5");
-  EXPECT_EQ(runtime::ListItemText(16.0f), " 16");
+  EXPECT_EQ(conversions::ListItemText(3.5f), " 3.5");
+  EXPECT_EQ(conversions::ListItemText(16.0f), " 16");
 }
 
 TEST_F(TurkishLocaleTest, FormatterUsesOnlyTheSeparatorPassedIn) {
-  EXPECT_EQ(runtime::FormatOneToThreeDecimals(0.19864, "."), "0.199");
-  EXPECT_EQ(runtime::FormatOneToThreeDecimals(1234.5678, "."), "1234.568");
-  EXPECT_EQ(runtime::FormatOneToThreeDecimals(0.19864, ","), "0,199");
+  EXPECT_EQ(conversions::FormatOneToThreeDecimals(0.19864, "."), "0.199");
+  EXPECT_EQ(conversions::FormatOneToThreeDecimals(1234.5678, "."), "1234.568");
+  EXPECT_EQ(conversions::FormatOneToThreeDecimals(0.19864, ","), "0,199");
 }
 
 }  // namespace

@@ -21,11 +21,11 @@ class NumberReaderTest : public testing::TestWithParam<ReadCase> {};
 
 TEST_P(NumberReaderTest, ReadsTheLeadingNumber) {
   const ReadCase& c = GetParam();
-  const runtime::ScannedNumber read = runtime::ScanNumber(c.text);
+  const conversions::ScannedNumber read = conversions::ScanNumber(c.text);
   EXPECT_EQ(read.value, c.value);
   EXPECT_EQ(std::signbit(read.value), std::signbit(c.value));
   EXPECT_EQ(read.length, c.length);
-  EXPECT_EQ(runtime::ReadNumber(c.text), c.value);
+  EXPECT_EQ(conversions::ReadNumber(c.text), c.value);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -65,19 +65,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(NumberReader, ReadsTenThousandDigits) {
   const std::string digits = std::string(5000, '1') + "." + std::string(4999, '2');
-  EXPECT_THROW(runtime::ReadNumber(digits), runtime::RuntimeError);
+  EXPECT_THROW(conversions::ReadNumber(digits), conversions::RuntimeError);
   const std::string fraction = "0." + std::string(10000, '3');
-  EXPECT_EQ(runtime::ReadNumber(fraction), 1.0 / 3.0);
+  EXPECT_EQ(conversions::ReadNumber(fraction), 1.0 / 3.0);
 }
 
 class NumberReaderOverflowTest : public testing::TestWithParam<std::string> {};
 
 TEST_P(NumberReaderOverflowTest, RaisesOverflow) {
   try {
-    runtime::ReadNumber(GetParam());
+    conversions::ReadNumber(GetParam());
     FAIL() << "no error for " << GetParam();
-  } catch (const runtime::RuntimeError& error) {
-    EXPECT_EQ(error.code(), runtime::ErrorCode::Overflow);
+  } catch (const conversions::RuntimeError& error) {
+    EXPECT_EQ(error.code(), conversions::ErrorCode::Overflow);
   }
 }
 

@@ -25,7 +25,7 @@ class PatternFormatTest : public testing::TestWithParam<FormatCase> {};
 
 TEST_P(PatternFormatTest, WritesOneToThreeDecimals) {
   const FormatCase& c = GetParam();
-  EXPECT_EQ(runtime::FormatOneToThreeDecimals(c.value, c.separator), c.text);
+  EXPECT_EQ(conversions::FormatOneToThreeDecimals(c.value, c.separator), c.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -62,9 +62,9 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{1e22, ".", "10000000000000000000000.0"}));
 
 TEST(PatternFormat, RejectsNonFiniteValues) {
-  EXPECT_THROW(runtime::FormatOneToThreeDecimals(std::numeric_limits<double>::infinity(), "."),
-               runtime::RuntimeError);
-  EXPECT_THROW(runtime::FormatOneToThreeDecimals(std::nan(""), "."), runtime::RuntimeError);
+  EXPECT_THROW(conversions::FormatOneToThreeDecimals(std::numeric_limits<double>::infinity(), "."),
+               conversions::RuntimeError);
+  EXPECT_THROW(conversions::FormatOneToThreeDecimals(std::nan(""), "."), conversions::RuntimeError);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ class PowerTest : public testing::TestWithParam<PowerCase> {};
 
 TEST_P(PowerTest, GivesThePower) {
   const PowerCase& c = GetParam();
-  EXPECT_EQ(runtime::Power(c.x, c.y), c.expected);
+  EXPECT_EQ(conversions::Power(c.x, c.y), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, PowerTest,
@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(Values, PowerTest,
 struct PowerErrorCase {
   double x;
   double y;
-  runtime::ErrorCode code;
+  conversions::ErrorCode code;
 };
 
 void PrintTo(const PowerErrorCase& c, std::ostream* os) { *os << c.x << " ^ " << c.y; }
@@ -44,21 +44,21 @@ class PowerErrorTest : public testing::TestWithParam<PowerErrorCase> {};
 TEST_P(PowerErrorTest, RaisesItsError) {
   const PowerErrorCase& c = GetParam();
   try {
-    runtime::Power(c.x, c.y);
+    conversions::Power(c.x, c.y);
     FAIL() << c.x << " ^ " << c.y << " raised nothing";
-  } catch (const runtime::RuntimeError& error) {
+  } catch (const conversions::RuntimeError& error) {
     EXPECT_EQ(error.code(), c.code);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Values, PowerErrorTest,
-    testing::Values(PowerErrorCase{-5.0 / 60.0, 1.85, runtime::ErrorCode::InvalidArgument},
-                    PowerErrorCase{-2.0, 0.5, runtime::ErrorCode::InvalidArgument},
-                    PowerErrorCase{-1e-300, 1.85, runtime::ErrorCode::InvalidArgument},
-                    PowerErrorCase{0.0, -1.0, runtime::ErrorCode::DivisionByZero},
-                    PowerErrorCase{1e300, 2.0, runtime::ErrorCode::Overflow},
-                    PowerErrorCase{-1e100, 5.0, runtime::ErrorCode::Overflow},
-                    PowerErrorCase{std::nan(""), 2.0, runtime::ErrorCode::InvalidArgument}));
+    testing::Values(PowerErrorCase{-5.0 / 60.0, 1.85, conversions::ErrorCode::InvalidArgument},
+                    PowerErrorCase{-2.0, 0.5, conversions::ErrorCode::InvalidArgument},
+                    PowerErrorCase{-1e-300, 1.85, conversions::ErrorCode::InvalidArgument},
+                    PowerErrorCase{0.0, -1.0, conversions::ErrorCode::DivisionByZero},
+                    PowerErrorCase{1e300, 2.0, conversions::ErrorCode::Overflow},
+                    PowerErrorCase{-1e100, 5.0, conversions::ErrorCode::Overflow},
+                    PowerErrorCase{std::nan(""), 2.0, conversions::ErrorCode::InvalidArgument}));
 
 }  // namespace
