@@ -99,6 +99,60 @@ int UsageError(const Streams& streams, const std::string& words) {
 
 std::string Count(std::size_t count) { return std::to_string(count) + " verildi."; }
 
+// What the options chose.
+struct Choices {
+  AnswerOptions options;
+  DecimalMark decimal_mark = DecimalMark::Either;
+  bool mark_given = false;
+};
+
+bool ReadDecimalMark(std::string_view value, Choices& choices) {
+  if (value == "virgül" || value == "virgul") {
+    choices.decimal_mark = DecimalMark::Comma;
+  } else if (value == "nokta") {
+    choices.decimal_mark = DecimalMark::Point;
+  } else {
+    return false;
+  }
+  choices.mark_given = true;
+  return true;
+}
+
+// An option that takes a value, "--name value" or "--name=value": how it is
+// read, and what is said of a wrong value (before it) and of none.
+struct ValuedOption {
+  std::string_view name;
+  bool (*read)(std::string_view value, Choices& choices);
+  std::string_view wrong;
+  std::string_view missing;
+};
+
+constexpr ValuedOption kValuedOptions[] = {
+    {"--ondalik", ReadDecimalMark, "--ondalik virgül ya da nokta olmalı, ",
+     "--ondalik bir değer ister: virgül ya da nokta."},
+    {"--sinir", [](std::string_view v, Choices& c) { return ReadLossLimit(v, c.options); },
+     "--sinir sıfırdan büyük bir sayı olmalı: bar (0.03 ya da 0,03) ya da giriş basıncının "
+     "yüzdesi (5%); ",
+     "--sinir bir değer ister: bar (0.03) ya da yüzde (5%)."},
+    {"--hiz-siniri", [](std::string_view v, Choices& c) { return ReadSpeedLimit(v, c.options); },
+     "--hiz-siniri sıfırdan büyük bir sayı olmalı, m/s (6 ya da 7,5); ",
+     "--hiz-siniri bir değer ister: m/s (6)."},
+    {"--debi-birimi", [](std::string_view v, Choices& c) { return ReadFlowUnit(v, c.options); },
+     "--debi-birimi m3/dk, l/s ya da m3/sa olmalı, ",
+     "--debi-birimi bir değer ister: m3/dk, l/s ya da m3/sa."},
+};
+
+// The valued option argument names, as "--name" or "--name=…", or null.
+const ValuedOption* Valued(std::string_view argument) {
+  for (const ValuedOption& option : kValuedOptions) {
+    if (argument.substr(0, option.name.size()) != option.name) continue;
+    if (argument.size() == option.name.size() || argument[option.name.size()] == '=') {
+      return &option;
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 int Run(const std::vector<std::string>& arguments, const std::string& separator,
@@ -108,9 +162,8 @@ int Run(const std::vector<std::string>& arguments, const std::string& separator,
   bool csv = false;
   bool options_ended = false;
   std::vector<std::string_view> texts;
-  DecimalMark decimal_mark = DecimalMark::Either;
-  bool mark_given = false;
-  AnswerOptions options;
+  Choices choices;
+  AnswerOptions& options = choices.options;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
     if (!options_ended && argument == "-h") {
@@ -135,48 +188,15 @@ int Run(const std::vector<std::string>& arguments, const std::string& separator,
       }
       return false;
     };
-    const auto missing = [&](std::string_view name) { return argument == name; };
     if (argument == "--") {
       options_ended = true;
-    } else if (takes("--ondalik")) {
-      if (value == "virgül" || value == "virgul") {
-        decimal_mark = DecimalMark::Comma;
-      } else if (value == "nokta") {
-        decimal_mark = DecimalMark::Point;
-      } else {
-        std::string words = "--ondalik virgül ya da nokta olmalı, ";
+    } else if (const ValuedOption* valued = Valued(argument)) {
+      if (!takes(valued->name)) return UsageError(streams, std::string(valued->missing));
+      if (!valued->read(value, choices)) {
+        std::string words(valued->wrong);
         AppendQuoted(words, value);
         return UsageError(streams, words + " verildi.");
       }
-      mark_given = true;
-    } else if (missing("--ondalik")) {
-      return UsageError(streams, "--ondalik bir değer ister: virgül ya da nokta.");
-    } else if (takes("--sinir")) {
-      if (!ReadLossLimit(value, options)) {
-        std::string words =
-            "--sinir sıfırdan büyük bir sayı olmalı: bar (0.03 ya da 0,03) ya da giriş "
-            "basıncının yüzdesi (5%); ";
-        AppendQuoted(words, value);
-        return UsageError(streams, words + " verildi.");
-      }
-    } else if (missing("--sinir")) {
-      return UsageError(streams, "--sinir bir değer ister: bar (0.03) ya da yüzde (5%).");
-    } else if (takes("--hiz-siniri")) {
-      if (!ReadSpeedLimit(value, options)) {
-        std::string words = "--hiz-siniri sıfırdan büyük bir sayı olmalı, m/s (6 ya da 7,5); ";
-        AppendQuoted(words, value);
-        return UsageError(streams, words + " verildi.");
-      }
-    } else if (missing("--hiz-siniri")) {
-      return UsageError(streams, "--hiz-siniri bir değer ister: m/s (6).");
-    } else if (takes("--debi-birimi")) {
-      if (!ReadFlowUnit(value, options)) {
-        std::string words = "--debi-birimi m3/dk, l/s ya da m3/sa olmalı, ";
-        AppendQuoted(words, value);
-        return UsageError(streams, words + " verildi.");
-      }
-    } else if (missing("--debi-birimi")) {
-      return UsageError(streams, "--debi-birimi bir değer ister: m3/dk, l/s ya da m3/sa.");
     } else if (argument == "--mutlak") {
       options.absolute = true;
     } else if (argument == "--help") {
@@ -194,7 +214,7 @@ int Run(const std::vector<std::string>& arguments, const std::string& separator,
     }
   }
   if (table && csv) return UsageError(streams, "--tablo ile --csv birlikte kullanılamaz.");
-  if (mark_given && !csv) {
+  if (choices.mark_given && !csv) {
     return UsageError(streams,
                       "--ondalik yalnızca --csv ile kullanılır: tek istek ve --tablo metinleri "
                       "penceredeki gibi okur, ondalık ayırıcı noktadır.");
@@ -231,7 +251,7 @@ int Run(const std::vector<std::string>& arguments, const std::string& separator,
       if (!texts.empty()) {
         return UsageError(streams, "--csv metin almaz: satırlar standart girdiden okunur.");
       }
-      return AnswerCsv(separator, decimal_mark, streams, options);
+      return AnswerCsv(separator, choices.decimal_mark, streams, options);
   }
   return kFailed;
 }
