@@ -4,6 +4,13 @@
 mergeInto(LibraryManager.library, {
   $WebDialog__deps: ['$WebDom'],
   $WebDialog: {
+    // The form's faces, with its stand-ins, outside the form.
+    takeFaces: function (dialog) {
+      if (!WebDom.root) return;
+      var standIns = WebDom.root.style.getPropertyValue('--font-stand-ins');
+      dialog.style.setProperty('--font-stand-ins', standIns);
+      dialog.style.fontFamily = WebDom.root.style.fontFamily;
+    },
     show: function (title, message, button) {
       // One dialog at a time: an error while one is shown puts its words in
       // the dialog already open.
@@ -16,7 +23,7 @@ mergeInto(LibraryManager.library, {
       var returnFocus = document.activeElement;
       var dialog = document.createElement('dialog');
       dialog.className = 'dialog';
-      if (WebDom.root) dialog.style.fontFamily = WebDom.root.style.fontFamily;
+      WebDialog.takeFaces(dialog);
       dialog.setAttribute('role', 'alertdialog');
       dialog.setAttribute('aria-labelledby', 'error-title');
       dialog.setAttribute('aria-describedby', 'error-message');

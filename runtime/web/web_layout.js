@@ -1,8 +1,9 @@
 // The page's layout: each element placed from the definition's pixels in
 // rem, so that the form follows the user's font size, and the choice
 // between the form's own layout and one column (the program's page has the
-// one-column sheet, id one-column, whose media this sets). The page names
-// the faces that stand in for the definition's own in --font-stand-ins.
+// one-column sheet, id one-column, whose media this sets). The faces that
+// stand in for the definition's own, which the form's JSON lists, are the
+// form's --font-stand-ins.
 
 mergeInto(LibraryManager.library, {
   $WebLayout__deps: ['$WebDom'],
@@ -22,8 +23,19 @@ mergeInto(LibraryManager.library, {
       value = String(value);
       if (element.style.getPropertyValue(name) !== value) element.style.setProperty(name, value);
     },
+    // A face's stand-ins from the form's JSON, as a CSS list ending in the
+    // generic family.
+    standIns: function (form, face) {
+      var faces = (form.fontStandIns && form.fontStandIns[face]) || [];
+      return faces
+        .map(function (name) {
+          return /^[A-Za-z]+$/.test(name) ? name : "'" + name + "'";
+        })
+        .concat('sans-serif')
+        .join(', ');
+    },
     setFont: function (element, font) {
-      // The definition's face where the system has it; the page's stand-ins
+      // The definition's face where the system has it; the form's stand-ins
       // after.
       WebLayout.style(element, 'font-family', '"' + font.face + '", var(--font-stand-ins)');
       WebLayout.style(element, 'font-weight', font.bold ? 'bold' : 'normal');
@@ -41,6 +53,7 @@ mergeInto(LibraryManager.library, {
       WebLayout.root = root;
       WebLayout.style(root, '--width', WebLayout.rem(form.width));
       WebLayout.style(root, '--height', WebLayout.rem(form.height));
+      WebLayout.style(root, '--font-stand-ins', WebLayout.standIns(form, form.font.face));
       WebLayout.setFont(root, form.font);
       // One column below the window's width and the page's margins, in em of
       // the user's default font size, as the form's lengths are.
