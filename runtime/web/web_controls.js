@@ -63,7 +63,7 @@ mergeInto(LibraryManager.library, {
         element.id = c.name;
         WebDom.setText(element, c.caption);
         element.addEventListener('click', function () {
-          _dremolan_click(c.index);
+          _form_click(c.index);
         });
         return element;
       },

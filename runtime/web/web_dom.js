@@ -231,9 +231,9 @@ mergeInto(LibraryManager.library, {
     document.documentElement.removeAttribute('data-starting');
     document.documentElement.removeAttribute('data-unavailable');
     document.documentElement.setAttribute('data-ready', 'true');
-    // The presses the page kept until now (dremolanEarly), in their order.
-    var early = window.dremolanEarly || [];
-    window.dremolanEarly = null;
+    // The presses the page kept until now (formEarly), in their order.
+    var early = window.formEarly || [];
+    window.formEarly = null;
     if (early.length) {
       Promise.resolve().then(function () {
         early.forEach(function (press) {

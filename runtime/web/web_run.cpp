@@ -13,7 +13,7 @@ runtime::web::WebForm* page_form = nullptr;
 
 }  // namespace
 
-extern "C" EMSCRIPTEN_KEEPALIVE void dremolan_click(int index) {
+extern "C" EMSCRIPTEN_KEEPALIVE void form_click(int index) {
   if (page_form != nullptr && index >= 0) page_form->Clicked(static_cast<std::size_t>(index));
 }
 

@@ -22,7 +22,7 @@ const library = {
   WebLayout: 'readonly',
   WebDialog: 'readonly',
   FakePage: 'readonly',
-  _dremolan_click: 'readonly',
+  _form_click: 'readonly',
 };
 
 export default [
