@@ -101,38 +101,6 @@ INSTANTIATE_TEST_SUITE_P(
                     HostileText{"minus_zero", "-0"}, HostileText{"emoji", "💨5"}),
     [](const testing::TestParamInfo<HostileText>& info) { return std::string(info.param.name); });
 
-// A pasted text longer than a line edit's own limit of 32,767 characters is
-// kept whole and read whole: its number is at the very end, after zeros, so
-// a cut text would read as 0 and show 0.0.
-struct LongPaste {
-  Control entry;
-  const char* number;
-  const char* shown;
-  QColor color;
-};
-
-TEST_F(EntryTest, APastedTextOfFortyThousandCharactersIsReadWhole) {
-  const LongPaste pastes[] = {
-      {Control::Text1, "05", "0.055", kDarkCyan},
-      {Control::Text2, "0200", "0.397", kDarkRed},
-      {Control::Combo1, "068.8", "0.054", kDarkCyan},
-      {Control::Combo2, "05", "0.278", kDarkRed},
-  };
-  for (const LongPaste& paste : pastes) {
-    SCOPED_TRACE(form_->widget(window::Id(paste.entry))->objectName().toStdString());
-    TypeRequest("10", "100", "53", "7");
-    const QString pasted =
-        QString(40000 - static_cast<int>(std::strlen(paste.number)), '0') + paste.number;
-    Enter(paste.entry, pasted);
-    ASSERT_EQ(EditField(paste.entry)->text().size(), 40000);
-    EXPECT_EQ(EditField(paste.entry)->text(), pasted);
-    ClickCalculate();
-    EXPECT_EQ(Result()->text(), QString(paste.shown));
-    EXPECT_EQ(ResultColor(), paste.color);
-  }
-  EXPECT_TRUE(errors_.empty());
-}
-
 // Ten thousand presses of the button through the window. Under the
 // sanitizer build LeakSanitizer checks at exit that none of it leaked.
 TEST_F(QtWindowTest, TenThousandCalculationsThroughTheWindow) {

@@ -18,7 +18,7 @@
 namespace conformance {
 namespace {
 
-using LayoutTest = QtWindowTest;
+using LayoutTest = QtTest;
 
 TEST_F(LayoutTest, TheIconIsTheProgramsOwnPicture) {
   // Pixel for pixel, with its alpha.

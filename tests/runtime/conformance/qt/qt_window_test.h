@@ -8,9 +8,9 @@
 
 namespace conformance {
 
-class QtWindowTest : public testing::Test {
+class QtTest : public testing::Test {
  protected:
-  explicit QtWindowTest(const DriverOptions& options = {}) : driver(options) {}
+  explicit QtTest(const DriverOptions& options = {}) : driver(options) {}
   QtDriver driver;
 };
 
