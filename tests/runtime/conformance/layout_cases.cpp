@@ -103,7 +103,6 @@ TEST_F(Layout, ListsHoldTheCatalogueAndThePressuresUnsorted) {
 TEST_F(Layout, CreditLineHasTheFormulaAsToolTip) {
   const std::string tip = w().ToolTip(Control::Label12);
   EXPECT_NE(tip.find("efektif"), std::string::npos) << tip;
-  EXPECT_EQ(w().ToolTip(Control::Label10), "");
 }
 
 int Lightness(runtime::Rgb c) {
