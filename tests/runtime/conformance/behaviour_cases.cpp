@@ -10,11 +10,6 @@
 namespace conformance {
 namespace {
 
-using window_test::kDarkCyanRgb;
-using window_test::kDarkRedRgb;
-using window_test::kRequestCases;
-using window_test::RequestCase;
-
 using Behaviour = WindowCase;
 
 TEST_F(Behaviour, TypicalRequestByKeyboardShowsDarkRedResult) {

@@ -13,9 +13,6 @@
 namespace conformance {
 namespace {
 
-using window_test::kRequestCases;
-using window_test::RequestCase;
-
 std::tuple<int, int, int> Key3(runtime::Rgb c) { return {c.red, c.green, c.blue}; }
 
 // The colour most of the inside of the box has.

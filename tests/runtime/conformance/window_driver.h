@@ -23,6 +23,11 @@
 namespace conformance {
 
 using window::Control;
+// The request table the handlers' tests, the page's and each window's run.
+using window_test::kDarkCyanRgb;
+using window_test::kDarkRedRgb;
+using window_test::kRequestCases;
+using window_test::RequestCase;
 
 enum class Key { Tab, BackTab, Down, Return, Enter, Space, F4 };
 

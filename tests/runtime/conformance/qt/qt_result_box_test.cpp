@@ -12,8 +12,6 @@
 namespace conformance {
 namespace {
 
-using window_test::kRequestCases;
-
 QString AccessibleText(QWidget* widget, QAccessible::Text kind) {
   return QAccessible::queryAccessibleInterface(widget)->text(kind);
 }
