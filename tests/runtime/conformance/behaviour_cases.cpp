@@ -47,6 +47,13 @@ TEST_F(Behaviour, TypicalRequestByKeyboardShowsDarkRedResult) {
   EXPECT_EQ(w().ResultColor(), kDarkCyanRgb);
 }
 
+TEST_F(Behaviour, ArrowKeysWalkAClosedList) {
+  w().SetFocus(Control::Combo2);
+  for (int i = 0; i < 9; ++i) w().Press(Key::Down);
+  EXPECT_EQ(w().EntryText(Control::Combo2), " 7");
+  EXPECT_EQ(w().Selected(Control::Combo2), 8);
+}
+
 class Requests : public WindowCase, public testing::WithParamInterface<RequestCase> {};
 
 TEST_P(Requests, ShowsTheGradedLoss) {

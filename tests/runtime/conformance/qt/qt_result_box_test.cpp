@@ -45,8 +45,9 @@ TEST_F(ResultBoxTest, TheWordsAreTheDescriptionAndTheNumberTheName) {
 
 // However wide, the accessible name holds the result whole.
 TEST_F(ResultBoxTest, TheAccessibleNameHoldsAWideResultWhole) {
-  for (const char* text : {"0.199", "123.457", "12345.678", "1234567.891",
-                           "340282346638528859811704183484516925440.0"}) {
+  for (const char* text :
+       {"0.0", "0.199", "-0.199", "12.5", "2.989", "123.457", "1234.568", "-1234.568", "12345.678",
+        "494549.375", "1234567.891", "340282346638528859811704183484516925440.0"}) {
     driver.form().SetCaption(window::kResult, text);
     driver.form().SetDescription(window::kResult, text);
     EXPECT_EQ(AccessibleText(driver.ResultLabel(), QAccessible::Name), QString(text));
