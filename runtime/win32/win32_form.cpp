@@ -15,7 +15,7 @@
 namespace runtime::win32 {
 namespace {
 
-constexpr wchar_t kWindowClass[] = L"DremolanForm";
+constexpr wchar_t kWindowClass[] = L"FormRuntimeWindow";
 // The list part of a drop-down combo, below its edit field, in pixels at
 // 96 dpi.
 constexpr int kDropDownListHeight = 200;

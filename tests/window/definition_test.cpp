@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <iterator>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "runtime/conversions/char_text.h"
+#include "runtime/form_rules.h"
 #include "window/form1_definition.h"
 
 namespace {
@@ -17,29 +19,30 @@ using window::Id;
 
 const runtime::FormDefinition& Form() { return window::Form1Definition(); }
 
-TEST(Form1Definition, ControlsStandInTheOrderOfTheirIdentifiers) {
-  const char* names[] = {"Text1",  "Text2",  "Combo1",  "Combo2",  "Label1",   "Label2",
-                         "Label3", "Label4", "Label5",  "Label6",  "Label7",   "Label8",
-                         "Frame1", "Label9", "Label10", "Label11", "Command1", "Label12"};
-  ASSERT_EQ(Form().controls.size(), static_cast<std::size_t>(Control::Count));
-  for (std::size_t i = 0; i < Form().controls.size(); ++i) {
-    EXPECT_EQ(Form().controls[i].name, names[i]) << i;
+TEST(Form1Definition, EachIdentifierNamesItsControl) {
+  const std::pair<Control, const char*> names[] = {
+      {Control::Text1, "Text1"},     {Control::Text2, "Text2"},       {Control::Combo1, "Combo1"},
+      {Control::Combo2, "Combo2"},   {Control::Label1, "Label1"},     {Control::Label2, "Label2"},
+      {Control::Label3, "Label3"},   {Control::Label4, "Label4"},     {Control::Label5, "Label5"},
+      {Control::Label6, "Label6"},   {Control::Label7, "Label7"},     {Control::Label8, "Label8"},
+      {Control::Frame1, "Frame1"},   {Control::Label9, "Label9"},     {Control::Label10, "Label10"},
+      {Control::Label11, "Label11"}, {Control::Command1, "Command1"}, {Control::Label12, "Label12"},
+  };
+  ASSERT_EQ(Form().controls.size(), std::size(names));
+  for (const auto& [control, name] : names) {
+    EXPECT_EQ(Form().controls[Id(control).index].name, name);
   }
 }
 
-TEST(Form1Definition, TabIndexesAreUniqueAndFocusGoesThroughTheEntries) {
+TEST(Form1Definition, TabIndexesAreUniqueAndFocusGoesThroughTheEntriesAndTheButton) {
   std::set<int> seen;
-  std::vector<std::pair<int, std::string>> focusable;
   for (const ControlDefinition& c : Form().controls) {
     EXPECT_TRUE(seen.insert(c.tab_index).second) << c.name;
-    if (c.kind != ControlKind::Label && c.kind != ControlKind::Frame) {
-      focusable.emplace_back(c.tab_index, std::string(c.name));
-    }
   }
-  std::sort(focusable.begin(), focusable.end());
-  std::vector<std::string> order;
-  for (const auto& f : focusable) order.push_back(f.second);
-  EXPECT_EQ(order, (std::vector<std::string>{"Text1", "Text2", "Combo1", "Combo2", "Command1"}));
+  EXPECT_EQ(
+      runtime::FocusOrder(Form()),
+      (std::vector<runtime::ControlId>{Id(Control::Text1), Id(Control::Text2), Id(Control::Combo1),
+                                       Id(Control::Combo2), Id(Control::Command1)}));
 }
 
 bool Fits(const runtime::TwipsRect& inner, int width, int height) {

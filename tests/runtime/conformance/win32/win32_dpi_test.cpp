@@ -1,35 +1,36 @@
 // The Win32 window at another DPI: everything rescaled from twips and
 // points when the window moves to a monitor of another DPI, and back.
 
-#include "win32_window_fixture.h"
+#include "win32_window_test.h"
 
-namespace window_test {
+namespace conformance {
 namespace {
 
 // Moved to a monitor of another DPI, the window rescales everything from
 // twips and points, and back again; the delta lines follow.
-TEST_F(Win32WindowTest, RescalesWhenTheDpiChanges) {
+TEST_F(Win32Test, RescalesWhenTheDpiChanges) {
   for (int dpi : {144, 192, 120, SystemDpi()}) {
     SCOPED_TRACE(dpi);
     RECT suggested{40, 30, 40 + MulDiv(440, dpi, 96), 30 + MulDiv(380, dpi, 96)};
-    SendMessageW(form_->window(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+    SendMessageW(driver.form().window(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
                  reinterpret_cast<LPARAM>(&suggested));
-    Pump();
+    driver.Pump();
     RECT outer{};
-    GetWindowRect(form_->window(), &outer);
+    GetWindowRect(driver.form().window(), &outer);
     EXPECT_EQ(outer.left, 40);
     EXPECT_EQ(outer.top, 30);
-    ExpectGeometryAt(dpi);
-    ExpectCaptionsFit();
-    RedrawWindow(form_->window(), nullptr, nullptr,
+    EXPECT_EQ(driver.LayoutDpi(), dpi);
+    ExpectControlsWhereTheDefinitionPutsThem(driver);
+    driver.ExpectCaptionsFit();
+    RedrawWindow(driver.form().window(), nullptr, nullptr,
                  RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    Pump();
-    HWND frame = Handle(Control::Frame1);
+    driver.Pump();
+    HWND frame = driver.Handle(Control::Frame1);
     HDC dc = GetDC(frame);
-    EXPECT_EQ(GetPixel(dc, form_->Pixels(245), form_->Pixels(375)), RGB(0, 0, 0));
+    EXPECT_EQ(GetPixel(dc, driver.form().Pixels(245), driver.form().Pixels(375)), RGB(0, 0, 0));
     ReleaseDC(frame, dc);
   }
 }
 
 }  // namespace
-}  // namespace window_test
+}  // namespace conformance
