@@ -133,6 +133,102 @@ bool ReadPlainSheetNumber(std::string_view field, DecimalMark mark, std::string&
   return ReadQuickly(field, mark, scratch, value) == Look::Read;
 }
 
+namespace {
+
+// A number's parts after its sign: the mantissa of digits, periods and
+// commas, and the exponent after it.
+struct Parts {
+  std::string_view mantissa;
+  std::string_view exponent;
+  std::size_t commas = 0;
+  std::size_t periods = 0;
+};
+
+// False where the field has other characters or no digit.
+bool SplitParts(std::string_view field, Parts& parts) {
+  std::size_t end = 0;
+  bool digits = false;
+  for (; end < field.size(); ++end) {
+    const char c = field[end];
+    if (IsDigit(c)) {
+      digits = true;
+    } else if (c == ',') {
+      ++parts.commas;
+    } else if (c == '.') {
+      ++parts.periods;
+    } else {
+      break;
+    }
+  }
+  parts.mantissa = field.substr(0, end);
+  parts.exponent = field.substr(end);
+  if (!parts.exponent.empty()) {
+    std::size_t at = 1;
+    if (parts.exponent[0] != 'e' && parts.exponent[0] != 'E') return false;
+    if (at < parts.exponent.size() && (parts.exponent[at] == '-' || parts.exponent[at] == '+')) {
+      ++at;
+    }
+    if (at == parts.exponent.size() || !AllDigits(parts.exponent.substr(at))) return false;
+  }
+  return digits;
+}
+
+// "1.250" without a decimal mark given: a decimal point, or a thousand and
+// a quarter grouped? Its two readings, or false for a plain decimal point.
+bool ReadTwoWays(const Parts& parts, std::string& scratch, SheetNumber& number) {
+  const std::string_view mantissa = parts.mantissa;
+  const std::size_t point = mantissa.find('.');
+  if (point < 1 || point > 3 || mantissa[0] == '0' || mantissa.size() - point - 1 != 3) {
+    return false;
+  }
+  const std::size_t sign = scratch.size();
+  scratch.append(mantissa.data(), point).append(mantissa.substr(point + 1)).append(parts.exponent);
+  number.as_grouped = Read(scratch);
+  scratch.resize(sign);
+  scratch.append(mantissa).append(parts.exponent);
+  number.as_decimal = Read(scratch);
+  number.kind = SheetNumber::Kind::Ambiguous;
+  return true;
+}
+
+// The number with its decimal and group marks as given; Misplaced where
+// they stand where no sheet puts them. scratch holds the sign.
+SheetNumber ReadWithMarks(std::string_view number_text, const Parts& parts, char decimal,
+                          char group, std::string& scratch) {
+  SheetNumber number;
+  number.kind = SheetNumber::Kind::Misplaced;
+  const std::string_view mantissa = parts.mantissa;
+  const std::size_t decimals = decimal == ',' ? parts.commas : parts.periods;
+  const std::size_t groups = decimal == ',' ? parts.periods : parts.commas;
+  // Two decimal marks, or a group mark after the decimal one.
+  if (decimals > 1 || (decimals == 1 && groups > 0 &&
+                       mantissa.find(group, mantissa.find(decimal)) != std::string_view::npos)) {
+    return number;
+  }
+  number.kind = SheetNumber::Kind::Number;
+  // No group mark: the text is the number but for its decimal mark.
+  if (groups == 0) {
+    number.value = decimal == '.' || decimals == 0 ? Read(number_text)
+                                                   : ReadWithDecimalComma(number_text, scratch);
+    return number;
+  }
+  const std::size_t at = mantissa.find(decimal);
+  number.kind = SheetNumber::Kind::Misplaced;
+  if (!AppendWhole(scratch, mantissa.substr(0, at), group)) return number;
+  if (at != std::string_view::npos) {
+    const std::string_view fraction = mantissa.substr(at + 1);
+    if (!AllDigits(fraction)) return number;
+    scratch += '.';
+    scratch += fraction;
+  }
+  scratch += parts.exponent;
+  number.value = Read(scratch);
+  number.kind = SheetNumber::Kind::Number;
+  return number;
+}
+
+}  // namespace
+
 SheetNumber ReadSheetNumber(std::string_view field, DecimalMark mark, std::string& scratch) {
   SheetNumber number;
   switch (ReadQuickly(field, mark, scratch, number.value)) {
@@ -152,81 +248,14 @@ SheetNumber ReadSheetNumber(std::string_view field, DecimalMark mark, std::strin
     scratch += field.front();
     field.remove_prefix(1);
   }
-  // The mantissa: digits, periods and commas; then an exponent, if any.
-  std::size_t end = 0;
-  std::size_t commas = 0;
-  std::size_t periods = 0;
-  bool digits = false;
-  for (; end < field.size(); ++end) {
-    const char c = field[end];
-    if (IsDigit(c)) {
-      digits = true;
-    } else if (c == ',') {
-      ++commas;
-    } else if (c == '.') {
-      ++periods;
-    } else {
-      break;
-    }
+  Parts parts;
+  if (!SplitParts(field, parts)) return {};
+  if (mark == DecimalMark::Point) return ReadWithMarks(number_text, parts, '.', ',', scratch);
+  if (mark == DecimalMark::Either && parts.commas == 0 && parts.periods == 1) {
+    if (ReadTwoWays(parts, scratch, number)) return number;
+    return ReadWithMarks(number_text, parts, '.', ',', scratch);
   }
-  const std::string_view mantissa = field.substr(0, end);
-  std::string_view exponent = field.substr(end);
-  if (!exponent.empty()) {
-    std::size_t at = 1;
-    if (exponent[0] != 'e' && exponent[0] != 'E') return {};
-    if (at < exponent.size() && (exponent[at] == '-' || exponent[at] == '+')) ++at;
-    if (at == exponent.size() || !AllDigits(exponent.substr(at))) return {};
-  }
-  if (!digits) return {};
-
-  number.kind = SheetNumber::Kind::Misplaced;
-  char decimal = ',';
-  char group = '.';
-  if (mark == DecimalMark::Point) std::swap(decimal, group);
-  const std::size_t decimals = decimal == ',' ? commas : periods;
-  const std::size_t groups = decimal == ',' ? periods : commas;
-  if (mark == DecimalMark::Either && commas == 0 && periods == 1) {
-    // "1.250": a decimal point, or a thousand and a quarter grouped?
-    const std::size_t point = mantissa.find('.');
-    const bool grouping_shape =
-        point >= 1 && point <= 3 && mantissa[0] != '0' && mantissa.size() - point - 1 == 3;
-    if (grouping_shape) {
-      const std::size_t sign = scratch.size();
-      scratch.append(mantissa.data(), point).append(mantissa.substr(point + 1)).append(exponent);
-      number.as_grouped = Read(scratch);
-      scratch.resize(sign);
-      scratch.append(mantissa).append(exponent);
-      number.as_decimal = Read(scratch);
-      number.kind = SheetNumber::Kind::Ambiguous;
-      return number;
-    }
-    decimal = '.';
-    group = ',';
-  } else if (decimals > 1 ||
-             (decimals == 1 && groups > 0 &&
-              mantissa.find(group, mantissa.find(decimal)) != std::string_view::npos)) {
-    return number;  // two decimal marks, or a group mark after the decimal one
-  }
-  // Most fields: no group mark, so the text is the number but for its
-  // decimal mark.
-  if (commas + periods == (decimal == ',' ? commas : periods)) {
-    number.value = decimal == '.' || commas == 0 ? Read(number_text)
-                                                 : ReadWithDecimalComma(number_text, scratch);
-    number.kind = SheetNumber::Kind::Number;
-    return number;
-  }
-  const std::size_t at = mantissa.find(decimal);
-  if (!AppendWhole(scratch, mantissa.substr(0, at), group)) return number;
-  if (at != std::string_view::npos) {
-    const std::string_view fraction = mantissa.substr(at + 1);
-    if (!AllDigits(fraction)) return number;
-    scratch += '.';
-    scratch += fraction;
-  }
-  scratch += exponent;
-  number.value = Read(scratch);
-  number.kind = SheetNumber::Kind::Number;
-  return number;
+  return ReadWithMarks(number_text, parts, ',', '.', scratch);
 }
 
 }  // namespace console
