@@ -198,12 +198,24 @@ void CsvCalculator::Calculate(const CsvRow& row, OutputBuffer& out) {
   }
 }
 
-// Without options, the rows of most files, as they were answered before the
-// options came: none of their work done, not even a test of them per row.
+// The row's four fields: a row read without quotes as it came in.
+void CsvCalculator::PutFields(const CsvRow& row, OutputBuffer& out) {
+  if (row.plain) {
+    out.Put(row.raw);
+    return;
+  }
+  for (std::size_t i = 0; i < kFields; ++i) {
+    if (i > 0) out.Put(';');
+    AppendField(out, row.fields[i]);
+  }
+}
+
+// The four values stored as the window stores its entries, in the units and
+// with the pressure the options ask for, and the loss; false where the
+// calculation failed, which fails the row. gauge is the pressure as typed,
+// limit the loss limit in bar.
 template <bool kWithOptions>
-void CsvCalculator::Calculate(const CsvRow& row, OutputBuffer& out) {
-  float gauge = 0.0f;
-  float limit = limit_;
+bool CsvCalculator::Evaluate(const CsvRow& row, OutputBuffer& out, float& gauge, float& limit) {
   try {
     state_.FreeAirFlow =
         conversions::ToSingle(kWithOptions ? sizing_.FlowPerMinute(values_[0]) : values_[0]);
@@ -218,8 +230,30 @@ void CsvCalculator::Calculate(const CsvRow& row, OutputBuffer& out) {
     calc::EvaluatePressureLoss(state_);
   } catch (...) {
     FailRow(row, CaughtFailureMessage(), out);
-    return;
+    return false;
   }
+  return true;
+}
+
+// A loss shown as the limit but on either side of it: the words say which,
+// so that the grade never seems to contradict the number.
+void CsvCalculator::SayUnrounded(const std::string& shown, float limit, bool share) {
+  if (state_.PressureLoss == limit) return;
+  if (share ? shown != request::ShownLoss(limit, separator_) : shown != limit_shown_) return;
+  if (!words_.empty()) words_ += ' ';
+  // In pieces, into the words kept for their capacity: no row allocates.
+  words_ += "Kayıp yuvarlanmadan ";
+  words_ += request::UnroundedLoss(state_.PressureLoss, shown, limit, separator_);
+  words_ += " bar.";
+}
+
+// Without options, the rows of most files, as they were answered before the
+// options came: none of their work done, not even a test of them per row.
+template <bool kWithOptions>
+void CsvCalculator::Calculate(const CsvRow& row, OutputBuffer& out) {
+  float gauge = 0.0f;
+  float limit = limit_;
+  if (!Evaluate<kWithOptions>(row, out, gauge, limit)) return;
   const std::string no_grade =
       request::NoGradeReason(state_.PipeLength, state_.InnerDiameter, state_.InletPressure);
   if (!no_grade.empty()) {
@@ -229,15 +263,7 @@ void CsvCalculator::Calculate(const CsvRow& row, OutputBuffer& out) {
     words_ += '.';
   }
   if (!words_.empty() && rows_warned_++ == 0) first_warned_line_ = row.line;
-  // A row read without quotes goes out as it came in.
-  if (row.plain) {
-    out.Put(row.raw);
-  } else {
-    for (std::size_t i = 0; i < kFields; ++i) {
-      if (i > 0) out.Put(';');
-      AppendField(out, row.fields[i]);
-    }
-  }
+  PutFields(row, out);
   out.Put(';');
   const std::string shown = request::ShownLoss(state_.PressureLoss, separator_);
   out.Put(shown);
@@ -260,17 +286,7 @@ void CsvCalculator::Calculate(const CsvRow& row, OutputBuffer& out) {
     } else {
       out.Put(grade_[above][speed_above]);
     }
-    // A loss shown as the limit but on either side of it: the words say
-    // which, so that the grade never seems to contradict the number.
-    if (state_.PressureLoss != limit &&
-        (kWithOptions && sizing_.LimitIsShare() ? shown == request::ShownLoss(limit, separator_)
-                                                : shown == limit_shown_)) {
-      if (!words_.empty()) words_ += ' ';
-      // In pieces, into the words kept for their capacity: no row allocates.
-      words_ += "Kayıp yuvarlanmadan ";
-      words_ += request::UnroundedLoss(state_.PressureLoss, shown, limit, separator_);
-      words_ += " bar.";
-    }
+    SayUnrounded(shown, limit, kWithOptions && sizing_.LimitIsShare());
   }
   AppendField(out, words_);
   out.Put(Ending(row));

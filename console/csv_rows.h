@@ -55,6 +55,10 @@ class CsvCalculator {
   bool ReadFields(const CsvRow& row, OutputBuffer& out);
   void Calculate(const CsvRow& row, OutputBuffer& out);
   template <bool kWithOptions>
+  bool Evaluate(const CsvRow& row, OutputBuffer& out, float& gauge, float& limit);
+  void PutFields(const CsvRow& row, OutputBuffer& out);
+  void SayUnrounded(const std::string& shown, float limit, bool share);
+  template <bool kWithOptions>
   void Calculate(const CsvRow& row, OutputBuffer& out);
   void FailRow(const CsvRow& row, std::string_view message, OutputBuffer& out);
   std::string_view Ending(const CsvRow& row);
