@@ -199,7 +199,7 @@ void CsvCalculator::Calculate(const CsvRow& row, OutputBuffer& out) {
 }
 
 // The row's four fields: a row read without quotes as it came in.
-void CsvCalculator::PutFields(const CsvRow& row, OutputBuffer& out) {
+inline void CsvCalculator::PutFields(const CsvRow& row, OutputBuffer& out) {
   if (row.plain) {
     out.Put(row.raw);
     return;
@@ -215,7 +215,8 @@ void CsvCalculator::PutFields(const CsvRow& row, OutputBuffer& out) {
 // calculation failed, which fails the row. gauge is the pressure as typed,
 // limit the loss limit in bar.
 template <bool kWithOptions>
-bool CsvCalculator::Evaluate(const CsvRow& row, OutputBuffer& out, float& gauge, float& limit) {
+inline bool CsvCalculator::Evaluate(const CsvRow& row, OutputBuffer& out, float& gauge,
+                                    float& limit) {
   try {
     state_.FreeAirFlow =
         conversions::ToSingle(kWithOptions ? sizing_.FlowPerMinute(values_[0]) : values_[0]);
@@ -237,7 +238,7 @@ bool CsvCalculator::Evaluate(const CsvRow& row, OutputBuffer& out, float& gauge,
 
 // A loss shown as the limit but on either side of it: the words say which,
 // so that the grade never seems to contradict the number.
-void CsvCalculator::SayUnrounded(const std::string& shown, float limit, bool share) {
+inline void CsvCalculator::SayUnrounded(const std::string& shown, float limit, bool share) {
   if (state_.PressureLoss == limit) return;
   if (share ? shown != request::ShownLoss(limit, separator_) : shown != limit_shown_) return;
   if (!words_.empty()) words_ += ' ';
