@@ -65,23 +65,13 @@ struct TableRow {
 };
 
 // A loss with a limit of the options' and its words: "0,199 bar: çok
-// yüksek, 0,03 bar sınırının üstünde." as request::ResultLine writes it.
+// yüksek, 0,03 bar sınırının üstünde.", as request::ResultLine writes it.
 std::string OptionsResultLine(const Sizing& sizing, float loss, std::string_view shown,
                               std::string_view no_grade, float limit,
                               const std::string& separator) {
-  std::string line(shown);
-  line += " bar";
-  if (!no_grade.empty()) {
-    line += ": sonuç değerlendirilemez, ";
-    line += no_grade;
-    line += '.';
-    return line;
-  }
-  const std::string unrounded = request::UnroundedLoss(loss, shown, limit, separator);
-  if (!unrounded.empty()) line += " (yuvarlanmadan " + unrounded + ")";
-  line += ": ";
-  line += sizing.GradeWords(request::IsAboveLimit(loss, limit), false, limit);
-  return line;
+  return request::ResultLine(loss, shown, no_grade, limit,
+                             sizing.GradeWords(request::IsAboveLimit(loss, limit), false, limit),
+                             separator);
 }
 
 }  // namespace

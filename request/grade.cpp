@@ -32,7 +32,7 @@ std::string UnroundedLoss(float loss, std::string_view shown, float limit,
 }
 
 std::string ResultLine(float loss, std::string_view shown, std::string_view no_grade_reason,
-                       std::string_view separator) {
+                       float limit, std::string_view grade_words, std::string_view separator) {
   std::string line(shown);
   line += " bar";
   if (!no_grade_reason.empty()) {
@@ -41,11 +41,17 @@ std::string ResultLine(float loss, std::string_view shown, std::string_view no_g
     line += '.';
     return line;
   }
-  const std::string unrounded = UnroundedLoss(loss, shown, separator);
+  const std::string unrounded = UnroundedLoss(loss, shown, limit, separator);
   if (!unrounded.empty()) line += " (yuvarlanmadan " + unrounded + ")";
   line += ": ";
-  line += GradeWords(IsAboveLimit(loss), separator);
+  line += grade_words;
   return line;
+}
+
+std::string ResultLine(float loss, std::string_view shown, std::string_view no_grade_reason,
+                       std::string_view separator) {
+  return ResultLine(loss, shown, no_grade_reason, kAcceptableLoss,
+                    GradeWords(IsAboveLimit(loss), separator), separator);
 }
 
 }  // namespace request

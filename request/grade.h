@@ -42,4 +42,8 @@ std::string UnroundedLoss(float loss, std::string_view shown, float limit,
 std::string ResultLine(float loss, std::string_view shown, std::string_view no_grade_reason,
                        std::string_view separator);
 
+// The same against a limit of one's own, with the grade's words given.
+std::string ResultLine(float loss, std::string_view shown, std::string_view no_grade_reason,
+                       float limit, std::string_view grade_words, std::string_view separator);
+
 }  // namespace request
