@@ -1,13 +1,12 @@
 #include "console/answer_options.h"
 
 #include <cmath>
-#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <limits>
 
 #include "request/grade.h"
-#include "runtime/conversions/list_item_text.h"
+#include "runtime/conversions/decimal_digits.h"
 #include "runtime/conversions/number_reader.h"
 #include "runtime/conversions/single.h"
 
@@ -37,11 +36,7 @@ bool IsSinglePositive(double value) {
 // The shortest text that reads back as the single nearest to value, with
 // the separator given: 0.03 gives "0,03", 6 gives "6".
 std::string Shortest(double value, std::string_view separator) {
-  std::string text = conversions::ListItemText(conversions::ToSingle(value));
-  if (!text.empty() && text.front() == ' ') text.erase(0, 1);
-  const std::size_t point = text.find('.');
-  if (point != std::string::npos) text.replace(point, 1, separator);
-  return text;
+  return request::ShortestText(conversions::ToSingle(value), separator);
 }
 
 std::string_view UnitName(FlowUnit unit) {
@@ -138,19 +133,22 @@ ShownSpeed ShowSpeed(double speed, std::string_view separator) {
   if (!std::isfinite(speed)) return shown;
   const double magnitude = std::fabs(speed);
   char* p = shown.text;
-  if (magnitude * 10.0 < 1e15) {
-    const std::int64_t tenths = std::llround(magnitude * 10.0);
-    if (speed < 0.0 && tenths != 0) *p++ = '-';
-    char digits[24];
-    std::size_t count = 0;
-    for (std::int64_t whole = tenths / 10; count == 0 || whole != 0; whole /= 10) {
-      digits[count++] = static_cast<char>('0' + whole % 10);
+  // One decimal, rounded exactly as the loss is, by the digit engine.
+  char digits[conversions::kWordDigits];
+  const std::size_t count = conversions::FixedDigitsInWord(magnitude, 1, digits);
+  if (count > 0) {
+    const std::string_view written(digits, count);
+    const double tenths_read = conversions::ScanNumber(written).value;
+    if (speed < 0.0 && tenths_read != 0.0) *p++ = '-';
+    for (char c : written) {
+      if (c == '.') {
+        for (char s : separator) *p++ = s;
+      } else {
+        *p++ = c;
+      }
     }
-    while (count > 0) *p++ = digits[--count];
-    for (char c : separator) *p++ = c;
-    *p++ = static_cast<char>('0' + tenths % 10);
     shown.size = static_cast<std::size_t>(p - shown.text);
-    shown.value = static_cast<double>(speed < 0.0 ? -tenths : tenths) / 10.0;
+    shown.value = speed < 0.0 ? -tenths_read : tenths_read;
     return shown;
   }
   // Far beyond any pipe's: in exponent form, as the C locale writes it.

@@ -11,7 +11,6 @@
 #include "console/utf8.h"
 #include "request/entry_reading.h"
 #include "request/grade.h"
-#include "runtime/conversions/list_item_text.h"
 #include "runtime/conversions/number_reader.h"
 #include "runtime/conversions/single.h"
 
@@ -75,11 +74,7 @@ bool IsEmptyLine(const CsvRow& row) {
 
 // Both readings of an ambiguous field, in the locale's writing.
 std::string Reading(double value, const std::string& separator) {
-  std::string text = conversions::ListItemText(conversions::ToSingle(value));
-  if (!text.empty() && text.front() == ' ') text.erase(0, 1);
-  const std::size_t point = text.find('.');
-  if (point != std::string::npos) text.replace(point, 1, separator);
-  return text;
+  return request::ShortestText(conversions::ToSingle(value), separator);
 }
 
 }  // namespace

@@ -15,6 +15,14 @@ std::string GradeWords(bool above_limit, std::string_view separator) {
                      : "kabul edilebilir, " + limit + " bar sınırı içinde.";
 }
 
+std::string ShortestText(float value, std::string_view separator) {
+  std::string text = conversions::ListItemText(value);
+  if (!text.empty() && text.front() == ' ') text.erase(0, 1);
+  const std::size_t point = text.find('.');
+  if (point != std::string::npos) text.replace(point, 1, separator);
+  return text;
+}
+
 std::string UnroundedLoss(float loss, std::string_view shown, std::string_view separator) {
   return UnroundedLoss(loss, shown, kAcceptableLoss, separator);
 }
@@ -24,11 +32,7 @@ std::string UnroundedLoss(float loss, std::string_view shown, float limit,
   if (loss == limit || shown != ShownLoss(limit, separator)) return {};
   // The shortest text that reads back as this single, which the limit's
   // single is not: never the limit's digits.
-  std::string digits = conversions::ListItemText(loss);
-  if (!digits.empty() && digits.front() == ' ') digits.erase(0, 1);
-  const std::size_t point = digits.find('.');
-  if (point != std::string::npos) digits.replace(point, 1, separator);
-  return digits;
+  return ShortestText(loss, separator);
 }
 
 std::string ResultLine(float loss, std::string_view shown, std::string_view no_grade_reason,

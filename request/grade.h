@@ -20,6 +20,10 @@ constexpr bool IsAboveLimit(float loss) { return IsAboveLimit(loss, kAcceptableL
 // The grade column of a loss that is no grade.
 inline constexpr std::string_view kNoGrade = "değerlendirilemez";
 
+// The shortest text that reads back as the single value, with the
+// separator given and no sign's blank: 0.03f gives "0,03", 6 gives "6".
+std::string ShortestText(float value, std::string_view separator);
+
 // The loss as the result shows it: 0.19864 gives "0,199" with ",".
 std::string ShownLoss(float loss, std::string_view separator);
 
