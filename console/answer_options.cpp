@@ -17,11 +17,7 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kSecondsPerMinute = 60.0;
 constexpr double kMillimetresPerMetre = 1000.0;
 
-std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && conversions::IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && conversions::IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
+using conversions::TrimBlanks;
 
 // A number above zero that a single holds as above zero.
 bool IsSinglePositive(double value) {

@@ -240,8 +240,7 @@ SheetNumber ReadSheetNumber(std::string_view field, DecimalMark mark, std::strin
     case Look::Unsure:
       break;
   }
-  while (!field.empty() && IsBlank(field.front())) field.remove_prefix(1);
-  while (!field.empty() && IsBlank(field.back())) field.remove_suffix(1);
+  field = conversions::TrimBlanks(field);
   const std::string_view number_text = field;  // with its sign
   scratch.clear();
   if (!field.empty() && (field.front() == '-' || field.front() == '+')) {

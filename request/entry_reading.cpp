@@ -14,11 +14,7 @@ namespace {
 using conversions::IsBlank;
 using conversions::IsDigit;
 
-std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
+using conversions::TrimBlanks;
 
 // One to three digits, the first not 0, a period and three digits: how a
 // thousand is written with Turkish grouping (1.000), which reads as 1.
