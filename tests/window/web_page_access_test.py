@@ -35,8 +35,9 @@ VIEWPORTS = [
     ("tablet-768", 768, 1024, 1, False, True),
     ("desktop", 640, 420, 1, False, True),
     ("desktop-1.5", 640, 420, 1.5, False, True),
-    # A touch screen as wide as a desktop: 16 px text needs one column there too.
-    ("touch-1024", 1024, 768, 2, True, False),
+    # Touch screens wide enough for the form's layout at 16 px text or more.
+    ("phone-landscape", 740, 360, 3, True, True),
+    ("touch-1024", 1024, 768, 2, True, True),
 ]
 
 # Every control's box in the viewport; the frame's controls apart from the
@@ -49,6 +50,7 @@ return {top: Array.from(document.querySelectorAll('.form > .placed')).map(box),
         frame: Array.from(frame.querySelectorAll(':scope > .placed:not(svg)')).map(box),
         width: document.documentElement.clientWidth, height: document.documentElement.clientHeight,
         scrollWidth: document.documentElement.scrollWidth,
+        pixel: parseFloat(getComputedStyle(document.documentElement).fontSize) / 16,
         oneColumn: getComputedStyle(document.querySelector('.form')).display === 'grid'};
 """
 
@@ -87,14 +89,15 @@ image.src = 'data:image/png;base64,' + arguments[0];
 """
 
 
-def overlapping(boxes):
+def overlapping(boxes, pixel=1):
     """Pairs of boxes that share more than a pixel each way: the window's own
-    twips let two neighbours touch by one."""
+    twips let two neighbours touch by one, which is more than one CSS pixel
+    in a form drawn larger (pixel, in CSS pixels)."""
     pairs = []
     for i, a in enumerate(boxes):
         for b in boxes[i + 1:]:
-            if (min(a["right"], b["right"]) - max(a["left"], b["left"]) > 1 and
-                    min(a["bottom"], b["bottom"]) - max(a["top"], b["top"]) > 1):
+            if (min(a["right"], b["right"]) - max(a["left"], b["left"]) > pixel and
+                    min(a["bottom"], b["bottom"]) - max(a["top"], b["top"]) > pixel):
                 pairs.append((a["id"], b["id"]))
     return pairs
 
@@ -174,8 +177,8 @@ class AccessTest(unittest.TestCase):
                 for box in boxes["top"] + boxes["frame"]:
                     self.assertTrue(box["left"] >= 0 and box["top"] >= 0 and box["right"] <= boxes["width"]
                                     and box["bottom"] <= boxes["height"], box)
-                self.assertEqual(overlapping(boxes["top"]), [])
-                self.assertEqual(overlapping(boxes["frame"]), [])
+                self.assertEqual(overlapping(boxes["top"], boxes["pixel"]), [])
+                self.assertEqual(overlapping(boxes["frame"], boxes["pixel"]), [])
                 self.screenshot("page-%s-light" % name)
                 self.emulate(width, height, scale, touch, [("prefers-color-scheme", "dark")])
                 self.screenshot("page-%s-dark" % name)
@@ -214,6 +217,78 @@ class AccessTest(unittest.TestCase):
             self.wait_for("return document.getElementById(arguments[0] + '-list').hidden",
                           "the list stayed open", combo)
             self.assertEqual(self.el(combo).get_attribute("value"), text)
+
+    # Touch: no hover shows the result's tool tip, and a landscape screen is low.
+    def press(self, touch):
+        if touch:
+            self.tap(self.el("Command1"))
+        else:
+            self.el("Command1").click()
+        self.wait_for("return document.getElementById('Label10').title !== ''", "no result")
+
+    def test_the_result_words_stand_under_the_box_where_no_hover_shows_them(self):
+        # Each line of the words inside the viewport, and on top there.
+        lines = ("var range = document.createRange(); range.selectNodeContents(arguments[0]);"
+                 "return Array.from(range.getClientRects()).map(r => ({top: r.top, bottom: r.bottom,"
+                 " left: r.left, right: r.right, hit: document.elementFromPoint((r.left + r.right) / 2,"
+                 " (r.top + r.bottom) / 2) === arguments[0]}));")
+        warning = "Uyarı: Giriş Basıncı 7,5 yazıldı, 7 olarak okundu; ondalık ayırıcı noktadır."
+        for name, width, height, scale, touch, shown in (("phone-360", 360, 740, 3, True, True),
+                                                         ("phone-landscape", 740, 360, 3, True, True),
+                                                         ("desktop", 640, 420, 1, False, False)):
+            with self.subTest(viewport=name):
+                self.emulate(width, height, scale, touch)
+                open_page(self.driver, ARGS.page)
+                self.fill(dict(case_of_colour(RED), pressure="7,5"))
+                self.press(touch)
+                words = self.el("Label10-words")
+                self.assertEqual(words.is_displayed(), shown)
+                if not shown:
+                    continue
+                self.assertEqual(words.get_attribute("textContent"), self.el("Label10").get_attribute("title"))
+                self.assertIn(warning, words.text)
+                # Read once, in the result's description.
+                self.assertEqual(words.get_attribute("aria-hidden"), "true")
+                self.assertGreaterEqual(float(self.js("return parseFloat(getComputedStyle(arguments[0]).fontSize)",
+                                                      words)), 16)
+                boxes = self.js(lines, words)
+                self.assertGreater(len(boxes), 1, "the words do not wrap")
+                for box in boxes:
+                    self.assertTrue(box["hit"] and box["top"] >= 0 and box["bottom"] <= height
+                                    and box["left"] >= 0 and box["right"] <= width, box)
+                self.screenshot("page-%s-words" % name)
+
+    def test_a_press_brings_the_result_below_a_low_screen_into_view(self):
+        # Too narrow for the form at 16 px text: one column, longer than the screen.
+        self.emulate(640, 360, 3, True)
+        open_page(self.driver, ARGS.page)
+        inside = ("return [arguments[0], document.getElementById('Label10-words')].every(e => {"
+                  " var r = e.getBoundingClientRect(); return r.top >= 0 && r.bottom <= innerHeight; })")
+        self.fill(case_of_colour(RED))
+        self.js("arguments[0].scrollIntoView({block: 'end'})", self.el("Command1"))
+        self.assertFalse(self.js(inside, self.el("Frame1")))
+        self.press(True)
+        self.wait_for(inside, "the result stayed off the screen", self.el("Frame1"))
+
+    def test_an_open_list_stays_on_the_screen(self):
+        for name, width, height in (("phone-landscape", 740, 360), ("one column, landscape", 640, 360)):
+            self.emulate(width, height, 3, True)
+            open_page(self.driver, ARGS.page)
+            for combo in ("Combo1", "Combo2"):
+                with self.subTest(viewport=name, list=combo):
+                    self.js("arguments[0].scrollIntoView({block: 'center'})", self.el(combo))
+                    self.tap(self.js("return document.querySelector('#' + arguments[0] + ' + button')", combo))
+                    self.wait_for("return !document.getElementById(arguments[0] + '-list').hidden",
+                                  "the list did not open", combo)
+                    items = self.js("var list = document.getElementById(arguments[0] + '-list');"
+                                    "var first = list.firstElementChild.getBoundingClientRect();"
+                                    "list.scrollTop = list.scrollHeight;"
+                                    "var last = list.lastElementChild.getBoundingClientRect();"
+                                    "return [first.top, last.bottom, innerHeight]", combo)
+                    self.assertTrue(items[0] >= 0 and items[1] <= items[2], items)
+                    if combo == "Combo2":
+                        self.screenshot("page-%s-list-open" % name.replace(" ", "").replace(",", "-"))
+                    self.tap(self.js("return document.querySelector('#' + arguments[0] + ' + button')", combo))
 
     # The keyboard and the error dialog.
     def test_tab_out_of_an_open_list_reaches_the_next_control(self):
