@@ -66,8 +66,14 @@ mergeInto(LibraryManager.library, {
       var width = form.width / 16 + margins;
       var touch = width / WebLayout.textRem(form);
       WebLayout.columnMedia =
-        '(width < ' + width + 'em), (pointer: coarse) and (width < ' + touch + 'em)';
+        WebLayout.below(width) + ', (pointer: coarse) and ' + WebLayout.below(touch);
       WebLayout.view = {margins: margins, text: WebLayout.textRem(form), widest: 0, tallest: 0};
+    },
+    // Narrower than a width in em, in the max-width that browsers older
+    // than the range syntax read too; max-width holds at the width itself,
+    // so it ends a thousandth of an em (a sixtieth of a pixel) short of it.
+    below: function (em) {
+      return '(max-width: ' + +(em - 0.001).toFixed(4) + 'em)';
     },
     // The form's text size, in rem.
     textRem: function (form) {

@@ -281,23 +281,36 @@ class AccessTest(unittest.TestCase):
     def test_a_browser_that_cannot_run_the_program_says_so(self):
         open_page(self.driver, ARGS.page)
         self.assertFalse(self.el("unavailable").is_displayed())
-        script = self.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": "delete window.WebAssembly;"})
-        try:
-            self.assert_message_stays("file://" + os.path.abspath(ARGS.page))
-        finally:
-            self.cdp("Page.removeScriptToEvaluateOnNewDocument", {"identifier": script["identifier"]})
+        with open(ARGS.page, encoding="utf-8") as page:
+            html = page.read()
+        program = html.rindex("<script>")
         # The program stands inside the page: a copy without it, as if it
-        # had been cut off or blocked.
+        # had been cut off or blocked, and a copy cut off inside it.
+        without = re.sub(r"<script>.*?</script>", "", html, flags=re.DOTALL)
+        self.assertLess(len(without), len(html) // 2, "the page holds no program")
+        # what the browser lacks or refuses, the page's text
+        cases = [
+            ("no WebAssembly", "delete window.WebAssembly;", html),
+            ("WebAssembly refused",
+             "WebAssembly.instantiate = function() { return Promise.reject(new TypeError('refused')); };",
+             html),
+            ("without its scripts", None, without),
+            ("cut off in its program", None, html[:(program + len(html)) // 2]),
+        ]
         alone = tempfile.mkdtemp(prefix="dremolan-page-")
         try:
-            with open(ARGS.page, encoding="utf-8") as page:
-                html = page.read()
-            without = re.sub(r"<script>.*?</script>", "", html, flags=re.DOTALL)
-            self.assertLess(len(without), len(html) // 2, "the page holds no program")
-            copy = os.path.join(alone, os.path.basename(ARGS.page))
-            with open(copy, "w", encoding="utf-8") as page:
-                page.write(without)
-            self.assert_message_stays("file://" + copy)
+            for name, source, text in cases:
+                with self.subTest(case=name):
+                    copy = os.path.join(alone, name.replace(" ", "-") + ".html")
+                    with open(copy, "w", encoding="utf-8") as page:
+                        page.write(text)
+                    script = source and self.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": source})
+                    try:
+                        self.assert_message_stays("file://" + copy)
+                    finally:
+                        if script:
+                            self.cdp("Page.removeScriptToEvaluateOnNewDocument",
+                                     {"identifier": script["identifier"]})
         finally:
             shutil.rmtree(alone)
 

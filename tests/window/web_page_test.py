@@ -404,8 +404,8 @@ class PageTest(unittest.TestCase):
         time.sleep(0.3)
         self.assertEqual(self.js("return heard.length"), 5)
 
-    def wait_for(self, script):
-        for _ in range(100):
+    def wait_for(self, script, tries=100):
+        for _ in range(tries):
             if self.js(script):
                 return
             time.sleep(0.02)
@@ -444,6 +444,21 @@ new MutationObserver(function(records, observer) {
   window.readyAtClick = document.documentElement.dataset.ready === 'true';
   button.click();
 }).observe(document, {childList: true, subtree: true});
+"""
+
+# Notes, frame by frame from the form's arrival until the program is ready,
+# each change in what the page shows: whether the form is drawn, the message
+# that the program cannot run, and the words that it is starting.
+WATCH_START = """
+window.shown = [];
+requestAnimationFrame(function watch() {
+  var seen = ['Form1', 'unavailable', 'starting'].filter(function(id) {
+    var e = document.getElementById(id), style = e && getComputedStyle(e);
+    return style && style.display !== 'none' && style.visibility === 'visible';
+  }).join(' ');
+  if (document.getElementById('Form1') && shown[shown.length - 1] !== seen) shown.push(seen);
+  if (document.documentElement.dataset.ready !== 'true') requestAnimationFrame(watch);
+});
 """
 
 
@@ -533,6 +548,22 @@ class EarlyPressTest(unittest.TestCase):
         self.assertEqual(self.el("Text2").get_attribute("value"), "7")
         self.assertEqual(self.result()[0], "")
         self.assertEqual(self.js("return document.querySelectorAll('[aria-expanded=true]').length"), 0)
+
+    def test_a_slow_start_keeps_the_form_and_says_it_is_starting(self):
+        # A slow device: the program held until the words are there, then
+        # compiled and started with the processor twenty times slower.
+        self.driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 20})
+        try:
+            self.open_with(WATCH_START + HOLD_PROGRAM)
+            self.wait_for("return shown.indexOf('Form1 starting') >= 0", tries=500)
+            self.let_go_slowly()
+        finally:
+            self.driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 1})
+        self.assertEqual(self.js("return shown"), ["Form1", "Form1 starting", "Form1"])
+
+    def let_go_slowly(self):
+        self.js("letProgramGo()")
+        self.wait_for("return document.documentElement.dataset.ready === 'true'", tries=1500)
 
     def test_the_page_runs_without_decompression_streams(self):
         self.open_with("delete window.DecompressionStream;")

@@ -49,6 +49,11 @@ export default [
     files: ['runtime/web/wasm_bytes.js'],
     languageOptions: {globals: {getBinary: 'readonly', wasmBinaryFile: 'readonly'}},
   },
+  // The page's service worker.
+  {
+    files: ['window/web/*.js'],
+    languageOptions: {ecmaVersion: 2020, sourceType: 'script', globals: globals.serviceworker},
+  },
   // What runs under Node: the page's build and the tests.
   {
     files: ['runtime/web/prerender*.js', 'tests/window/*_test.js'],
