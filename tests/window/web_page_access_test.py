@@ -7,7 +7,9 @@ contrast, a browser that cannot run it, and axe-core's WCAG A and AA rules.
                             --axe node_modules/axe-core/axe.min.js [--screenshots DIR]
 """
 
+import contextlib
 import functools
+import json
 import http.server
 import os
 import re
@@ -26,6 +28,9 @@ from web_page_test import ENTRIES, open_page, parse_arguments, quit_browser, sta
 ARGS = None
 CASES = []
 RED, CYAN = [128, 0, 0], [0, 128, 128]
+# What the build writes beside the page, which makes it an app.
+APP_FILES = {"/dremolan.webmanifest", "/dremolan-worker.js", "/dremolan.svg", "/dremolan-192.png",
+             "/dremolan-512.png"}
 
 # name, width, height, device scale, touch, whether the form keeps its own layout
 VIEWPORTS = [
@@ -146,8 +151,8 @@ class AccessTest(unittest.TestCase):
         self.js("document.getElementById('Command1').click()")
         self.assertIn(case["grade"], self.el("Label10").get_attribute("title"))
 
-    def wait_for(self, script, what, *args):
-        for _ in range(40):
+    def wait_for(self, script, what, *args, tries=40):
+        for _ in range(tries):
             if self.js(script, *args):
                 return
             time.sleep(0.025)
@@ -324,8 +329,8 @@ class AccessTest(unittest.TestCase):
             self.assertFalse(self.el("Form1").is_displayed())
         finally:
             self.cdp("Emulation.setScriptExecutionDisabled", {"value": False})
-        # Without WebAssembly the form is drawn, and after a moment the
-        # message takes its place, where it stood.
+        # Without WebAssembly the form is drawn, and the message takes its
+        # place, where it stood.
         script = self.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": "delete window.WebAssembly;"})
         try:
             self.driver.get(url)
@@ -339,7 +344,10 @@ class AccessTest(unittest.TestCase):
         finally:
             self.cdp("Page.removeScriptToEvaluateOnNewDocument", {"identifier": script["identifier"]})
 
-    def test_over_http_the_page_is_the_only_request(self):
+    @contextlib.contextmanager
+    def served(self):
+        """The page's folder on a web server of this machine: its port and
+        the paths asked for."""
         asked = []
 
         class Handler(http.server.SimpleHTTPRequestHandler):
@@ -351,13 +359,64 @@ class AccessTest(unittest.TestCase):
             ("127.0.0.1", 0), functools.partial(Handler, directory=folder))
         threading.Thread(target=server.serve_forever, daemon=True).start()
         try:
-            self.driver.get("http://127.0.0.1:%d/%s" % (server.server_port, os.path.basename(ARGS.page)))
-            self.wait_for("return document.documentElement.dataset.ready === 'true'", "not ready")
-            time.sleep(0.5)  # a browser asks for an icon after the page has loaded
+            yield server.server_port, asked
         finally:
             server.shutdown()
             server.server_close()
-        self.assertEqual(asked, ["/dremolan.html"])
+
+    def test_over_http_the_page_asks_for_nothing_but_its_app_files(self):
+        with self.served() as (port, asked):
+            self.driver.get("http://127.0.0.1:%d/%s" % (port, os.path.basename(ARGS.page)))
+            self.wait_for("return document.documentElement.dataset.ready === 'true'", "not ready")
+            time.sleep(0.5)  # a browser asks for an icon after the page has loaded
+        self.assertEqual(asked[0], "/dremolan.html")
+        self.assertLessEqual(set(asked[1:]), APP_FILES)
+
+    def test_served_over_http_from_this_machine_it_installs_and_opens_offline(self):
+        with self.served() as (port, asked):
+            self.driver.get("http://localhost:%d/dremolan.html" % port)
+            self.wait_for("return navigator.serviceWorker.controller !== null", "no service worker", tries=400)
+            kept = self.driver.execute_async_script(
+                "var done = arguments[arguments.length - 1];"
+                "caches.open('dremolan').then(c => c.keys())"
+                ".then(keys => done(keys.map(r => new URL(r.url).pathname)), e => done(String(e)));")
+            self.assertLessEqual(APP_FILES - {"/dremolan-worker.js"}, set(kept))
+            manifest = self.cdp("Page.getAppManifest")
+            self.assertEqual(manifest["errors"], [])
+            app = json.loads(manifest["data"])
+            self.assertEqual({k: app[k] for k in ("name", "short_name", "lang", "start_url", "display")},
+                             {"name": "Dremolan", "short_name": "Dremolan", "lang": "tr",
+                              "start_url": "dremolan.html", "display": "standalone"})
+            self.assertEqual([i["sizes"] for i in app["icons"]], ["192x192", "512x512", "any"])
+            # Each icon as large as it says.
+            for icon in app["icons"][:2]:
+                size = self.driver.execute_async_script(
+                    "var done = arguments[arguments.length - 1], image = new Image();"
+                    "image.onload = () => done(image.naturalWidth + 'x' + image.naturalHeight);"
+                    "image.onerror = () => done('none'); image.src = arguments[0];", icon["src"])
+                self.assertEqual(size, icon["sizes"])
+            self.assertEqual(self.cdp("Page.getInstallabilityErrors")["installabilityErrors"], [])
+        # No server and no network: the page opens and calculates.
+        self.cdp("Network.enable")
+        offline = {"latency": 0, "downloadThroughput": -1, "uploadThroughput": -1}
+        self.cdp("Network.emulateNetworkConditions", dict(offline, offline=True))
+        try:
+            self.driver.refresh()
+            self.wait_for("return document.documentElement.dataset.ready === 'true'", "not ready", tries=400)
+            self.calculate(case_of_colour(RED))
+        finally:
+            self.cdp("Network.emulateNetworkConditions", dict(offline, offline=False))
+            self.cdp("Network.disable")
+            self.driver.get("about:blank")
+            self.driver.execute_cdp_cmd("Storage.clearDataForOrigin", {
+                "origin": "http://localhost:%d" % port, "storageTypes": "all"})
+
+    def test_opened_as_a_file_the_page_logs_no_error(self):
+        self.driver.get_log("browser")
+        open_page(self.driver, ARGS.page)
+        self.calculate(case_of_colour(RED))
+        self.assertEqual(self.driver.get_log("browser"), [])
+        self.assertIsNone(self.js("return document.querySelector('link[rel=manifest]')"))
 
     # High contrast.
     def pixels(self, element):
