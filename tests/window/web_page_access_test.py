@@ -288,9 +288,9 @@ class AccessTest(unittest.TestCase):
         self.assertFalse(self.el("unavailable").is_displayed())
         with open(ARGS.page, encoding="utf-8") as page:
             html = page.read()
-        program = html.rindex("<script>")
         # The program stands inside the page: a copy without it, as if it
-        # had been cut off or blocked, and a copy cut off inside it.
+        # had been cut off or blocked (web_page_support_test.py cuts one off
+        # inside it, in each engine).
         without = re.sub(r"<script>.*?</script>", "", html, flags=re.DOTALL)
         self.assertLess(len(without), len(html) // 2, "the page holds no program")
         # what the browser lacks or refuses, the page's text
@@ -300,7 +300,6 @@ class AccessTest(unittest.TestCase):
              "WebAssembly.instantiate = function() { return Promise.reject(new TypeError('refused')); };",
              html),
             ("without its scripts", None, without),
-            ("cut off in its program", None, html[:(program + len(html)) // 2]),
         ]
         alone = tempfile.mkdtemp(prefix="dremolan-page-")
         try:
