@@ -82,9 +82,10 @@ class Browser:
 
     engine = None
 
-    def __init__(self, width, height, touch, font_px, language, scheme, scale):
+    def __init__(self, width, height, touch, font_px, language, scheme, scale, settings):
         self.width, self.height, self.touch = width, height, touch
         self.font_px, self.language, self.scheme, self.scale = font_px, language, scheme, scale
+        self.settings = settings or {}
         self.profile = tempfile.mkdtemp(prefix="dremolan-%s-" % self.engine)
 
     def open_page(self, path, ready=True):
@@ -166,7 +167,7 @@ class Chromium(Selenium):
         prefs = {"intl.accept_languages": self.language}
         if self.font_px:
             prefs["webkit.webprefs.default_font_size"] = self.font_px
-        options.add_experimental_option("prefs", prefs)
+        options.add_experimental_option("prefs", {**prefs, **self.settings})
         self.driver = webdriver.Chrome(service=Service(find_program(["chromedriver"])), options=options)
         self.cdp("Emulation.setLocaleOverride", {"locale": self.language})
         self.cdp("Emulation.setDeviceMetricsOverride", {"width": self.width, "height": self.height,
@@ -209,10 +210,11 @@ class WebKit(Selenium):
         options.add_argument("--automation")
         if self.scheme == "dark":
             options.add_argument("--dark-mode")
-        if self.font_px:
+        settings = dict({"default-font-size": self.font_px} if self.font_px else {}, **self.settings)
+        if settings:
             settings_file = os.path.join(self.profile, "settings.ini")
             with open(settings_file, "w", encoding="utf-8") as out:
-                out.write("[websettings]\ndefault-font-size=%d\n" % self.font_px)
+                out.write("[websettings]\n" + "".join("%s=%s\n" % item for item in settings.items()))
             options.add_argument("--config=" + settings_file)
         # MiniBrowser's toolbar would keep its window at least 447 px wide:
         # its buttons and address entry drawn as small as GTK lets them be.
@@ -296,7 +298,7 @@ class Firefox(Browser):
         prefs.update({"dom.w3c_touch_events.enabled": 1 if self.touch else 0,
                       "ui.primaryPointerCapabilities": pointer, "ui.allPointerCapabilities": pointer})
         with open(os.path.join(self.profile, "user.js"), "w", encoding="utf-8") as out:
-            for name, value in prefs.items():
+            for name, value in dict(prefs, **self.settings).items():
                 out.write("user_pref(%s, %s);\n" % (json.dumps(name), json.dumps(value)))
         port = free_port()
         self.process = subprocess.Popen(
@@ -317,7 +319,11 @@ class Firefox(Browser):
             self.process.kill()
             raise RuntimeError("Firefox's WebDriver BiDi did not answer")
         self.command("session.new", {"capabilities": {}})
-        self.context = self.command("browsingContext.getTree", {})["contexts"][0]["context"]
+        # A tab of the session's own: the window's first never gets the focus,
+        # and without it no element matches :focus and Space presses no button.
+        first = self.command("browsingContext.getTree", {})["contexts"][0]["context"]
+        self.context = self.command("browsingContext.create", {"type": "tab", "background": False})["context"]
+        self.command("browsingContext.close", {"context": first})
         self.command("browsingContext.setViewport", {
             "context": self.context, "viewport": {"width": self.width, "height": self.height},
             "devicePixelRatio": self.scale})
@@ -414,10 +420,13 @@ class Firefox(Browser):
                 self.process.wait()
 
 
-def start(engine, width=640, height=420, touch=False, font_px=None, language="tr-TR", scheme="light", scale=1):
+def start(engine, width=640, height=420, touch=False, font_px=None, language="tr-TR", scheme="light", scale=1,
+          settings=None):
     """A browser of engine (one of ENGINES) with a viewport of width × height
-    CSS pixels, a touch screen's pointer or a mouse, a default font size in
-    pixels or the engine's own, the language and the colour scheme ("light"
-    or "dark") given."""
+    CSS pixels at a device scale (not in WebKit), a touch screen's pointer
+    or a mouse, a default font size in pixels or the engine's own, the
+    language and the colour scheme ("light" or "dark") given; settings are
+    more of the engine's own (Chromium's and Firefox's preferences,
+    WebKitGTK's settings by name)."""
     kinds = {"chromium": Chromium, "firefox": Firefox, "webkit": WebKit}
-    return kinds[engine](width, height, touch, font_px, language, scheme, scale)
+    return kinds[engine](width, height, touch, font_px, language, scheme, scale, settings)

@@ -422,9 +422,8 @@ class EnlargedTextTest(unittest.TestCase):
     def test_no_caption_or_result_is_cut(self):
         for name, prefs, width, own_layout in self.SETTINGS:
             with self.subTest(settings=name):
-                driver = start_browser("tr-TR", prefs=prefs)
+                driver = start_browser("tr-TR", prefs=prefs, width=width, height=700)
                 try:
-                    driver.set_window_size(width, 700)
                     open_page(driver, ARGS.page)
                     case = case_of_colour(RED)
                     for entry, key in zip(ENTRIES, ["flow", "length", "diameter", "pressure"]):
