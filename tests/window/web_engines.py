@@ -40,6 +40,7 @@ ENGINES = ("chromium", "firefox", "webkit")
 TOUCH = ("chromium", "firefox")
 
 NULL, SHIFT, CONTROL, ALT, META = "\ue000", "\ue008", "\ue009", "\ue00a", "\ue03d"
+ESCAPE = "\ue00c"
 MODIFIERS = (SHIFT, CONTROL, ALT, META)
 
 
@@ -108,6 +109,10 @@ class Browser:
                         "var r = e.getBoundingClientRect();"
                         "return [Math.round(r.left + r.width / 2), Math.round(r.top + r.height / 2)]", selector)
 
+    def drawn(self):
+        """Waits until the page's last change has been drawn."""
+        self.run("return new Promise(done => requestAnimationFrame(() => requestAnimationFrame(done)))")
+
     def quit(self):
         try:
             self.stop()
@@ -139,6 +144,7 @@ class Selenium(Browser):
         self.click(selector)
 
     def screenshot(self, path):
+        self.drawn()
         self.driver.save_screenshot(path)
 
     def stop(self):
@@ -239,6 +245,11 @@ class WebKit(Selenium):
                 time.sleep(0.025)
         self.driver = webdriver.Remote("http://127.0.0.1:%d" % port, options=options)
         self.resize(self.width, self.height)
+        # No window manager gives the window the focus: without it GTK draws
+        # the page's controls as in a window in the background.
+        subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--class", "MiniBrowser", "windowfocus"],
+                       env=dict(os.environ, DISPLAY=self.display), timeout=30, check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
     def start_display(self):
         read, write = os.pipe()
@@ -401,6 +412,7 @@ class Firefox(Browser):
         self.pointer(selector, "touch" if self.touch else "mouse")
 
     def screenshot(self, path):
+        self.drawn()
         data = self.command("browsingContext.captureScreenshot", {"context": self.context})["data"]
         with open(path, "wb") as out:
             out.write(base64.b64decode(data))
