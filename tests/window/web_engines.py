@@ -7,7 +7,8 @@ display of its own.
     browser.open_page("build-web/dremolan.html")
     browser.run("return document.title")      # a function body; promises are awaited
     browser.press("7", Keys.TAB)               # as typed: Ctrl, Shift, Alt held to the end
-    browser.click("#Command1")
+    browser.click("#Command1")                 # tap(selector) with a finger, click_at(x, y)
+    browser.emulate(740, 360, touch=True)      # another viewport, pointer, scheme: open the page again
     browser.screenshot("page.png")
     browser.quit()
 
@@ -82,6 +83,7 @@ class Browser:
     """What every engine does alike; the engines below write the rest."""
 
     engine = None
+    switches_pointer_and_scheme = False
 
     def __init__(self, width, height, touch, font_px, language, scheme, scale, settings):
         self.width, self.height, self.touch = width, height, touch
@@ -108,6 +110,17 @@ class Browser:
                         "e.scrollIntoView({block: 'nearest', inline: 'nearest'});"
                         "var r = e.getBoundingClientRect();"
                         "return [Math.round(r.left + r.width / 2), Math.round(r.top + r.height / 2)]", selector)
+
+    def emulate(self, width, height, scale=1, touch=False, scheme="light"):
+        """Another viewport, pointer or colour scheme, for the page opened
+        next; an engine that cannot switch the pointer or the scheme of a
+        running browser is started again."""
+        if (touch, scheme) != (self.touch, self.scheme) and not self.switches_pointer_and_scheme:
+            self.quit()
+            self.__init__(width, height, touch, self.font_px, self.language, scheme, scale, self.settings)
+            return
+        self.width, self.height, self.scale, self.touch, self.scheme = width, height, scale, touch, scheme
+        self.apply()
 
     def drawn(self):
         """Waits until the page's last change has been drawn."""
@@ -140,6 +153,13 @@ class Selenium(Browser):
         from selenium.webdriver.common.by import By
         self.driver.find_element(By.CSS_SELECTOR, selector).click()
 
+    def click_at(self, x, y):
+        """A mouse click at a point of the viewport."""
+        from selenium.webdriver.common.actions.action_builder import ActionBuilder
+        actions = ActionBuilder(self.driver)
+        actions.pointer_action.move_to_location(x, y).click()
+        actions.perform()
+
     def tap(self, selector):
         self.click(selector)
 
@@ -153,6 +173,7 @@ class Selenium(Browser):
 
 class Chromium(Selenium):
     engine = "chromium"
+    switches_pointer_and_scheme = True
 
     def __init__(self, *settings):
         super().__init__(*settings)
@@ -176,13 +197,14 @@ class Chromium(Selenium):
         options.add_experimental_option("prefs", {**prefs, **self.settings})
         self.driver = webdriver.Chrome(service=Service(find_program(["chromedriver"])), options=options)
         self.cdp("Emulation.setLocaleOverride", {"locale": self.language})
+        self.apply()
+
+    def apply(self):
         self.cdp("Emulation.setDeviceMetricsOverride", {"width": self.width, "height": self.height,
                                                         "deviceScaleFactor": self.scale, "mobile": self.touch})
-        if self.touch:
-            self.cdp("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
-        if self.scheme != "light":
-            self.cdp("Emulation.setEmulatedMedia",
-                     {"features": [{"name": "prefers-color-scheme", "value": self.scheme}]})
+        self.cdp("Emulation.setTouchEmulationEnabled", {"enabled": self.touch, "maxTouchPoints": 5 if self.touch else 1})
+        self.cdp("Emulation.setEmulatedMedia",
+                 {"features": [{"name": "prefers-color-scheme", "value": self.scheme}]})
 
     def cdp(self, command, arguments=None):
         return self.driver.execute_cdp_cmd(command, arguments or {})
@@ -244,7 +266,7 @@ class WebKit(Selenium):
             except OSError:
                 time.sleep(0.025)
         self.driver = webdriver.Remote("http://127.0.0.1:%d" % port, options=options)
-        self.resize(self.width, self.height)
+        self.apply()
         # No window manager gives the window the focus: without it GTK draws
         # the page's controls as in a window in the background.
         subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--class", "MiniBrowser", "windowfocus"],
@@ -263,8 +285,9 @@ class WebKit(Selenium):
             self.xvfb.kill()
             raise RuntimeError("Xvfb did not start")
 
-    def resize(self, width, height):
+    def apply(self):
         # The window's frame and whatever MiniBrowser draws round the page.
+        width, height = self.width, self.height
         self.driver.set_window_size(width, height)
         for _ in range(3):
             inner = self.run("return [innerWidth, innerHeight]")
@@ -335,6 +358,9 @@ class Firefox(Browser):
         first = self.command("browsingContext.getTree", {})["contexts"][0]["context"]
         self.context = self.command("browsingContext.create", {"type": "tab", "background": False})["context"]
         self.command("browsingContext.close", {"context": first})
+        self.apply()
+
+    def apply(self):
         self.command("browsingContext.setViewport", {
             "context": self.context, "viewport": {"width": self.width, "height": self.height},
             "devicePixelRatio": self.scale})
@@ -398,18 +424,20 @@ class Firefox(Browser):
         self.actions({"type": "key", "id": "keyboard",
                       "actions": [{"type": kind, "value": key} for kind, key in key_events(keys)]})
 
-    def pointer(self, selector, kind):
-        x, y = self.center(selector)
+    def pointer(self, x, y, kind):
         self.actions({"type": "pointer", "id": kind, "parameters": {"pointerType": kind},
                       "actions": [{"type": "pointerMove", "x": x, "y": y},
                                   {"type": "pointerDown", "button": 0}, {"type": "pointerUp", "button": 0}]})
         self.command("input.releaseActions", {"context": self.context})
 
     def click(self, selector):
-        self.pointer(selector, "mouse")
+        self.pointer(*self.center(selector), "mouse")
+
+    def click_at(self, x, y):
+        self.pointer(x, y, "mouse")
 
     def tap(self, selector):
-        self.pointer(selector, "touch" if self.touch else "mouse")
+        self.pointer(*self.center(selector), "touch" if self.touch else "mouse")
 
     def screenshot(self, path):
         self.drawn()
