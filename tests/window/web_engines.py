@@ -90,6 +90,22 @@ class Browser:
         self.font_px, self.language, self.scheme, self.scale = font_px, language, scheme, scale
         self.settings = settings or {}
         self.profile = tempfile.mkdtemp(prefix="dremolan-%s-" % self.engine)
+        self.processes = []  # what launch starts of its own, ended by abandon
+
+    def start_or_abandon(self):
+        try:
+            self.launch()
+        except BaseException:
+            self.abandon()
+            raise
+
+    def abandon(self):
+        """Ends what a start that failed, or the browser's end, left running."""
+        for process in self.processes:
+            if process.poll() is None:
+                process.kill()
+            process.wait()
+        shutil.rmtree(self.profile, ignore_errors=True)
 
     def open_page(self, path, ready=True):
         """Loads a page (a path or a URL) and, unless ready is false, waits
@@ -228,7 +244,11 @@ class WebKit(Selenium):
     def __init__(self, *settings):
         super().__init__(*settings)
         if self.touch:
+            self.abandon()
             raise ValueError("WebKitGTK has no touch screen to emulate under X")
+        self.start_or_abandon()
+
+    def launch(self):
         from selenium import webdriver
         from selenium.webdriver.webkitgtk.options import Options
         self.start_display()
@@ -257,9 +277,10 @@ class WebKit(Selenium):
         # Started here rather than by selenium, whose WebKitGTK driver takes
         # no environment.
         port = free_port()
-        self.service = subprocess.Popen([find_program(["WebKitWebDriver"]), "--port=%d" % port],
-                                        env=environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        for _ in range(200):
+        self.processes.append(subprocess.Popen([find_program(["WebKitWebDriver"]), "--port=%d" % port],
+                                               env=environment, stdout=subprocess.DEVNULL,
+                                               stderr=subprocess.DEVNULL))
+        for _ in range(1200):
             try:
                 socket.create_connection(("127.0.0.1", port)).close()
                 break
@@ -275,14 +296,13 @@ class WebKit(Selenium):
 
     def start_display(self):
         read, write = os.pipe()
-        self.xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-noreset", "-nolisten", "tcp",
-                                      "-screen", "0", "1600x1200x24"], pass_fds=(write,),
-                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.processes.append(subprocess.Popen(["Xvfb", "-displayfd", str(write), "-noreset", "-nolisten", "tcp",
+                                                "-screen", "0", "1600x1200x24"], pass_fds=(write,),
+                                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
         os.close(write)
         with os.fdopen(read) as number:
             self.display = ":" + number.readline().strip()
         if self.display == ":":
-            self.xvfb.kill()
             raise RuntimeError("Xvfb did not start")
 
     def apply(self):
@@ -301,9 +321,7 @@ class WebKit(Selenium):
         try:
             super().stop()
         finally:
-            for process in (self.service, self.xvfb):
-                process.kill()
-                process.wait()
+            self.abandon()
 
 
 class Firefox(Browser):
@@ -313,6 +331,9 @@ class Firefox(Browser):
 
     def __init__(self, *settings):
         super().__init__(*settings)
+        self.start_or_abandon()
+
+    def launch(self):
         import websocket
         prefs = {
             "intl.accept_languages": self.language + ", " + self.language.split("-")[0],
@@ -339,8 +360,9 @@ class Firefox(Browser):
             [os.environ.get("FIREFOX", find_program(["firefox-esr", "firefox"])), "--headless", "--no-remote",
              "--remote-debugging-port=%d" % port, "--profile", self.profile, "about:blank"],
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=dict(os.environ, MOZ_HEADLESS="1"))
+        self.processes.append(self.process)
         self.next_id = 0
-        for _ in range(200):
+        for _ in range(600):
             try:
                 self.socket = websocket.create_connection("ws://127.0.0.1:%d/session" % port,
                                                           suppress_origin=True)
@@ -350,7 +372,6 @@ class Firefox(Browser):
                     raise RuntimeError("Firefox did not start")
                 time.sleep(0.05)
         else:
-            self.process.kill()
             raise RuntimeError("Firefox's WebDriver BiDi did not answer")
         self.command("session.new", {"capabilities": {}})
         # A tab of the session's own: the window's first never gets the focus,
