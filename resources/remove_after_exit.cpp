@@ -1,0 +1,42 @@
+// What the uninstaller leaves to a helper: a running exe cannot remove its
+// own file, nor so the folder that holds it. The uninstaller puts this
+// program into TEMP, opened for deletion on close with the handle
+// inherited, and starts it:
+//
+//   remove_after_exit PID FOLDER
+//
+// It waits for the process PID (the uninstaller) to end, deletes
+// FOLDER\uninstall.exe and then FOLDER itself if nothing else is left in
+// it, and ends; the system then deletes this program's file. It has no
+// window and no console, and reads its arguments in UTF-16, so any
+// folder's name arrives whole.
+
+#include <windows.h>
+
+#include <cwchar>
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  int argc = 0;
+  wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
+  if (argv == nullptr || argc != 3) return 2;
+  const DWORD id = static_cast<DWORD>(std::wcstoul(argv[1], nullptr, 10));
+  const HANDLE uninstaller = OpenProcess(SYNCHRONIZE, FALSE, id);
+  // Not there any more is as good as ended.
+  if (uninstaller != nullptr) {
+    WaitForSingleObject(uninstaller, INFINITE);
+    CloseHandle(uninstaller);
+  }
+  const wchar_t* folder = argv[2];
+  static const wchar_t name[] = L"\\uninstall.exe";
+  const size_t length = std::wcslen(folder);
+  auto* exe = static_cast<wchar_t*>(HeapAlloc(GetProcessHeap(), 0, (length + sizeof name / sizeof *name) * sizeof(wchar_t)));
+  if (exe == nullptr) return 2;
+  std::wmemcpy(exe, folder, length);
+  std::wmemcpy(exe + length, name, sizeof name / sizeof *name);
+  // The system may hold an ended process's file for a moment longer.
+  for (int attempt = 0; attempt < 50; ++attempt) {
+    if (DeleteFileW(exe) || GetLastError() == ERROR_FILE_NOT_FOUND) break;
+    Sleep(100);
+  }
+  return RemoveDirectoryW(folder) ? 0 : 1;
+}
