@@ -29,7 +29,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   const wchar_t* folder = argv[2];
   static const wchar_t name[] = L"\\uninstall.exe";
   const size_t length = std::wcslen(folder);
-  auto* exe = static_cast<wchar_t*>(HeapAlloc(GetProcessHeap(), 0, (length + sizeof name / sizeof *name) * sizeof(wchar_t)));
+  auto* exe = static_cast<wchar_t*>(
+      HeapAlloc(GetProcessHeap(), 0, (length + sizeof name / sizeof *name) * sizeof(wchar_t)));
   if (exe == nullptr) return 2;
   std::wmemcpy(exe, folder, length);
   std::wmemcpy(exe + length, name, sizeof name / sizeof *name);
