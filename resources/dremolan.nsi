@@ -62,7 +62,6 @@ VIAddVersionKey /LANG=0 "CompanyName" "${PUBLISHER}"
 VIAddVersionKey /LANG=0 "LegalCopyright" "${PUBLISHER}"
 VIAddVersionKey /LANG=0 "FileDescription" "Dremolan ${VERSION} kurulumu"
 
-
 ; The install modes: for all users where the rights allow it, the page to
 ; choose, /AllUsers and /CurrentUser.
 !define MULTIUSER_EXECUTIONLEVEL Highest
@@ -134,14 +133,15 @@ LangString CannotRemove ${LANG_ENGLISH} "Cannot delete $0. Dremolan was not unin
 
 !define SHORTCUT "$SMPROGRAMS\Dremolan.lnk"
 !define SHORTCUT_DESCRIPTION "Basınçlı havanın borudaki basınç kaybını hesaplar"
-; The program's files, each with the name it has while being written.
+; The files it installs; while one is written, its name has STAGED before it.
 !define PROGRAM_EXE "dremolan.exe"
 !define CONSOLE_EXE "dremolan-hesap.exe"
 !define UNINSTALLER_EXE "uninstall.exe"
 !define STAGED "~yeni-"
 
 Var CommandLineFolder
-Var FreshInstall
+Var NewEntry
+Var NewFiles
 Var UninstallerFolder
 
 ; /D= wins over the folder the install mode would choose.
@@ -209,9 +209,11 @@ Function InstallFailed
   Delete "$INSTDIR\${STAGED}${PROGRAM_EXE}"
   Delete "$INSTDIR\${STAGED}${CONSOLE_EXE}"
   Delete "$INSTDIR\${STAGED}${UNINSTALLER_EXE}"
-  ${If} $FreshInstall == 1
+  ${If} $NewEntry == 1
     Delete "${SHORTCUT}"
     DeleteRegKey SHCTX "${UNINSTALL_KEY}"
+  ${EndIf}
+  ${If} $NewFiles == 1
     Delete "$INSTDIR\${PROGRAM_EXE}"
     Delete "$INSTDIR\${CONSOLE_EXE}"
     Delete "$INSTDIR\${UNINSTALLER_EXE}"
@@ -239,11 +241,16 @@ FunctionEnd
 Section
   ; The mode may have changed on its page.
   Call CheckNoNewerInstalled
-  StrCpy $FreshInstall 1
-  ReadRegStr $0 SHCTX "${UNINSTALL_KEY}" "InstallLocation"
-  ${If} $0 == $INSTDIR
-  ${OrIf} ${FileExists} "$INSTDIR\${PROGRAM_EXE}"
-    StrCpy $FreshInstall 0
+  ; What a failure takes back: an entry and shortcut only where none was,
+  ; the files only where no program was.
+  StrCpy $NewEntry 0
+  ReadRegStr $0 SHCTX "${UNINSTALL_KEY}" "DisplayName"
+  ${If} $0 == ""
+    StrCpy $NewEntry 1
+  ${EndIf}
+  StrCpy $NewFiles 1
+  ${If} ${FileExists} "$INSTDIR\${PROGRAM_EXE}"
+    StrCpy $NewFiles 0
   ${EndIf}
   Call EnsureClosed
 

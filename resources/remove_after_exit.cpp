@@ -13,11 +13,13 @@
 
 #include <windows.h>
 
+#include <cstdlib>
 #include <cwchar>
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-  int argc = 0;
-  wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
+  // The arguments as the C runtime's start-up split them.
+  const int argc = __argc;
+  wchar_t** argv = __wargv;
   if (argv == nullptr || argc != 3) return 2;
   const DWORD id = static_cast<DWORD>(std::wcstoul(argv[1], nullptr, 10));
   const HANDLE uninstaller = OpenProcess(SYNCHRONIZE, FALSE, id);

@@ -19,6 +19,7 @@
 # - installed for the current user only, it asks for no administrator
 #   rights, writes nothing outside the user's own folders and HKCU, and
 #   its own entry's quiet uninstall removes it again.
+# Also: the uninstaller's helper imports nothing that Windows XP lacks.
 # Last the installer's Turkish texts.
 #
 #   installer_test.sh INSTALLER VERSION PUBLISHER PROGRAM MAKENSIS SCRIPT ICON WORKDIR CONSOLE RUN_ENTRY REMOVER
@@ -84,6 +85,9 @@ temporary_files() {
 old_installer=$work/dremolan-0.0.1-setup.exe
 "$makensis" -V2 -DUNCOMPRESSED -DVERSION=0.0.1 "-DPUBLISHER=$publisher" "-DPROGRAM=$program" \
   "-DCONSOLE=$console" "-DREMOVER=$remover" "-DICON=$icon" "-DOUTFILE=$old_installer" "$script"
+
+echo "the uninstaller's helper imports nothing that Windows XP lacks"
+"$top/scripts/check-windows-imports" i686 "$remover" >/dev/null || fail "the helper's imports"
 
 wine_run cmd /c exit 0
 drive=$DREMOLAN_WINEPREFIX/drive_c
