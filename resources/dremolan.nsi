@@ -341,6 +341,13 @@ FunctionEnd
 Function un.HandOverRemoval
   System::Call 'kernel32::GetCurrentProcessId() i .r1'
   StrCpy $2 "$TEMP\dremolan-kaldir-$1.exe"
+  ; This process, by a handle the helper inherits and waits on
+  ; (SYNCHRONIZE, inheritable).
+  System::Call 'kernel32::GetCurrentProcess() p .R0'
+  System::Call 'kernel32::DuplicateHandle(p R0, p R0, p R0, *p .R1, i 0x00100000, i 1, i 0) i .R2'
+  ${If} $R2 = 0
+    Goto at_restart
+  ${EndIf}
   ClearErrors
   File "/oname=$2" "${REMOVER}"
   ${If} ${Errors}
@@ -358,7 +365,7 @@ Function un.HandOverRemoval
   ; STARTUPINFOW (68 bytes) and PROCESS_INFORMATION (16 bytes), zeroed.
   System::Call '*(i 68, i, i, i, i, i, i, i, i, i, i, i, i, i, i, i, i) p .r5'
   System::Call '*(p, p, i, i) p .r6'
-  StrCpy $8 '"$2" $1 "$INSTDIR"'
+  StrCpy $8 '"$2" $R1 "$INSTDIR"'
   System::Call 'kernel32::CreateProcessW(p 0, w r8, p 0, p 0, i 1, i 0, p 0, w "$TEMP", p r5, p r6) i .r7'
   ${If} $7 <> 0
     System::Call '*$6(p .r8, p .r9)'

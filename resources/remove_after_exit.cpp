@@ -3,9 +3,10 @@
 // program into TEMP, opened for deletion on close with the handle
 // inherited, and starts it:
 //
-//   remove_after_exit PID FOLDER
+//   remove_after_exit PROCESS FOLDER
 //
-// It waits for the process PID (the uninstaller) to end, deletes
+// PROCESS is the number of a handle to the uninstaller's process that this
+// program inherits. It waits for that process to end, deletes
 // FOLDER\uninstall.exe and then FOLDER itself if nothing else is left in
 // it, and ends; the system then deletes this program's file. It has no
 // window and no console, and reads its arguments in UTF-16, so any
@@ -21,13 +22,10 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   const int argc = __argc;
   wchar_t** argv = __wargv;
   if (argv == nullptr || argc != 3) return 2;
-  const DWORD id = static_cast<DWORD>(std::wcstoul(argv[1], nullptr, 10));
-  const HANDLE uninstaller = OpenProcess(SYNCHRONIZE, FALSE, id);
-  // Not there any more is as good as ended.
-  if (uninstaller != nullptr) {
-    WaitForSingleObject(uninstaller, INFINITE);
-    CloseHandle(uninstaller);
-  }
+  const auto uninstaller =
+      reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(std::wcstoul(argv[1], nullptr, 10)));
+  WaitForSingleObject(uninstaller, INFINITE);
+  CloseHandle(uninstaller);
   const wchar_t* folder = argv[2];
   static const wchar_t name[] = L"\\uninstall.exe";
   const size_t length = std::wcslen(folder);
