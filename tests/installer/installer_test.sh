@@ -112,8 +112,9 @@ wine_run "$installer" /S
 cmp -s "$installed" "$program" || fail "the installed program is not the one built"
 installed_console=$program_files/Dremolan/dremolan-hesap.exe
 cmp -s "$installed_console" "$console" || fail "the installed console calculator is not the one built"
-answer=$(LC_ALL=C wine_run "$installed_console" 10 100 68.8 7 2>&1 | tr -d '\r')
-[ "$answer" = "0.054 bar: kabul edilebilir, 0.1 bar sınırı içinde." ] ||
+# Through a pipe, in the console's code page: 857 under Turkish settings.
+answer=$(LC_ALL=tr_TR.UTF-8 wine_run "$installed_console" 10 100 68.8 7 2>&1 | iconv -f CP857 -t UTF-8 | tr -d '\r')
+[ "$answer" = "0,054 bar: kabul edilebilir, 0,1 bar sınırı içinde." ] ||
   fail "the installed console calculator answered '$answer'"
 [ -f "$shortcut" ] || fail "no Start-menu shortcut $shortcut"
 python3 - "$shortcut" <<'DESCRIPTION' || fail "the shortcut does not say what the program does"
