@@ -78,7 +78,14 @@ mergeInto(LibraryManager.library, {
       if (element.classList.contains('label'))
         WebLayout.style(element, 'text-align', c.alignment.toLowerCase());
       if (c.border === 'FixedSingle') element.classList.add('boxed');
-      if (c.backColor) WebLayout.style(element, 'background-color', c.backColor);
+      if (c.backColor) {
+        WebLayout.style(element, 'background-color', c.backColor);
+        // The system colours drawn on it (a box's frame) are a scheme's as
+        // light or dark as the background, whatever the page's scheme.
+        var rgb = c.backColor.match(/\d+/g);
+        var light = 299 * rgb[0] + 587 * rgb[1] + 114 * rgb[2] > 127500;
+        WebLayout.style(element, 'color-scheme', light ? 'light' : 'dark');
+      }
       if (c.toolTip) element.title = c.toolTip;
     },
   },

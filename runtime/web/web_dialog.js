@@ -60,7 +60,8 @@ mergeInto(LibraryManager.library, {
           event.preventDefault();
           end();
         }
-        if (event.key === 'Tab') {
+        // WebKitGTK names Shift+Tab's key 'Unidentified'; its code is Tab.
+        if (event.key === 'Tab' || event.code === 'Tab') {
           event.preventDefault();
           ok.focus();
         }

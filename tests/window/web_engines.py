@@ -7,7 +7,8 @@ display of its own.
     browser.open_page("build-web/dremolan.html")
     browser.run("return document.title")      # a function body; promises are awaited
     browser.press("7", Keys.TAB)               # as typed: Ctrl, Shift, Alt held to the end
-    browser.click("#Command1")
+    browser.click("#Command1")                 # tap(selector) with a finger, click_at(x, y)
+    browser.emulate(740, 360, touch=True)      # another viewport, pointer, scheme: open the page again
     browser.screenshot("page.png")
     browser.quit()
 
@@ -40,6 +41,7 @@ ENGINES = ("chromium", "firefox", "webkit")
 TOUCH = ("chromium", "firefox")
 
 NULL, SHIFT, CONTROL, ALT, META = "\ue000", "\ue008", "\ue009", "\ue00a", "\ue03d"
+ESCAPE = "\ue00c"
 MODIFIERS = (SHIFT, CONTROL, ALT, META)
 
 
@@ -81,11 +83,29 @@ class Browser:
     """What every engine does alike; the engines below write the rest."""
 
     engine = None
+    switches_pointer_and_scheme = False
 
-    def __init__(self, width, height, touch, font_px, language, scheme, scale):
+    def __init__(self, width, height, touch, font_px, language, scheme, scale, settings):
         self.width, self.height, self.touch = width, height, touch
         self.font_px, self.language, self.scheme, self.scale = font_px, language, scheme, scale
+        self.settings = settings or {}
         self.profile = tempfile.mkdtemp(prefix="dremolan-%s-" % self.engine)
+        self.processes = []  # what launch starts of its own, ended by abandon
+
+    def start_or_abandon(self):
+        try:
+            self.launch()
+        except BaseException:
+            self.abandon()
+            raise
+
+    def abandon(self):
+        """Ends what a start that failed, or the browser's end, left running."""
+        for process in self.processes:
+            if process.poll() is None:
+                process.kill()
+            process.wait()
+        shutil.rmtree(self.profile, ignore_errors=True)
 
     def open_page(self, path, ready=True):
         """Loads a page (a path or a URL) and, unless ready is false, waits
@@ -106,6 +126,21 @@ class Browser:
                         "e.scrollIntoView({block: 'nearest', inline: 'nearest'});"
                         "var r = e.getBoundingClientRect();"
                         "return [Math.round(r.left + r.width / 2), Math.round(r.top + r.height / 2)]", selector)
+
+    def emulate(self, width, height, scale=1, touch=False, scheme="light"):
+        """Another viewport, pointer or colour scheme, for the page opened
+        next; an engine that cannot switch the pointer or the scheme of a
+        running browser is started again."""
+        if (touch, scheme) != (self.touch, self.scheme) and not self.switches_pointer_and_scheme:
+            self.quit()
+            self.__init__(width, height, touch, self.font_px, self.language, scheme, scale, self.settings)
+            return
+        self.width, self.height, self.scale, self.touch, self.scheme = width, height, scale, touch, scheme
+        self.apply()
+
+    def drawn(self):
+        """Waits until the page's last change has been drawn."""
+        self.run("return new Promise(done => requestAnimationFrame(() => requestAnimationFrame(done)))")
 
     def quit(self):
         try:
@@ -134,10 +169,18 @@ class Selenium(Browser):
         from selenium.webdriver.common.by import By
         self.driver.find_element(By.CSS_SELECTOR, selector).click()
 
+    def click_at(self, x, y):
+        """A mouse click at a point of the viewport."""
+        from selenium.webdriver.common.actions.action_builder import ActionBuilder
+        actions = ActionBuilder(self.driver)
+        actions.pointer_action.move_to_location(x, y).click()
+        actions.perform()
+
     def tap(self, selector):
         self.click(selector)
 
     def screenshot(self, path):
+        self.drawn()
         self.driver.save_screenshot(path)
 
     def stop(self):
@@ -146,6 +189,7 @@ class Selenium(Browser):
 
 class Chromium(Selenium):
     engine = "chromium"
+    switches_pointer_and_scheme = True
 
     def __init__(self, *settings):
         super().__init__(*settings)
@@ -166,16 +210,17 @@ class Chromium(Selenium):
         prefs = {"intl.accept_languages": self.language}
         if self.font_px:
             prefs["webkit.webprefs.default_font_size"] = self.font_px
-        options.add_experimental_option("prefs", prefs)
+        options.add_experimental_option("prefs", {**prefs, **self.settings})
         self.driver = webdriver.Chrome(service=Service(find_program(["chromedriver"])), options=options)
         self.cdp("Emulation.setLocaleOverride", {"locale": self.language})
+        self.apply()
+
+    def apply(self):
         self.cdp("Emulation.setDeviceMetricsOverride", {"width": self.width, "height": self.height,
                                                         "deviceScaleFactor": self.scale, "mobile": self.touch})
-        if self.touch:
-            self.cdp("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
-        if self.scheme != "light":
-            self.cdp("Emulation.setEmulatedMedia",
-                     {"features": [{"name": "prefers-color-scheme", "value": self.scheme}]})
+        self.cdp("Emulation.setTouchEmulationEnabled", {"enabled": self.touch, "maxTouchPoints": 5 if self.touch else 1})
+        self.cdp("Emulation.setEmulatedMedia",
+                 {"features": [{"name": "prefers-color-scheme", "value": self.scheme}]})
 
     def cdp(self, command, arguments=None):
         return self.driver.execute_cdp_cmd(command, arguments or {})
@@ -199,7 +244,11 @@ class WebKit(Selenium):
     def __init__(self, *settings):
         super().__init__(*settings)
         if self.touch:
+            self.abandon()
             raise ValueError("WebKitGTK has no touch screen to emulate under X")
+        self.start_or_abandon()
+
+    def launch(self):
         from selenium import webdriver
         from selenium.webdriver.webkitgtk.options import Options
         self.start_display()
@@ -209,10 +258,11 @@ class WebKit(Selenium):
         options.add_argument("--automation")
         if self.scheme == "dark":
             options.add_argument("--dark-mode")
-        if self.font_px:
+        settings = dict({"default-font-size": self.font_px} if self.font_px else {}, **self.settings)
+        if settings:
             settings_file = os.path.join(self.profile, "settings.ini")
             with open(settings_file, "w", encoding="utf-8") as out:
-                out.write("[websettings]\ndefault-font-size=%d\n" % self.font_px)
+                out.write("[websettings]\n" + "".join("%s=%s\n" % item for item in settings.items()))
             options.add_argument("--config=" + settings_file)
         # MiniBrowser's toolbar would keep its window at least 447 px wide:
         # its buttons and address entry drawn as small as GTK lets them be.
@@ -227,31 +277,37 @@ class WebKit(Selenium):
         # Started here rather than by selenium, whose WebKitGTK driver takes
         # no environment.
         port = free_port()
-        self.service = subprocess.Popen([find_program(["WebKitWebDriver"]), "--port=%d" % port],
-                                        env=environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        for _ in range(200):
+        self.processes.append(subprocess.Popen([find_program(["WebKitWebDriver"]), "--port=%d" % port],
+                                               env=environment, stdout=subprocess.DEVNULL,
+                                               stderr=subprocess.DEVNULL))
+        for _ in range(1200):
             try:
                 socket.create_connection(("127.0.0.1", port)).close()
                 break
             except OSError:
                 time.sleep(0.025)
         self.driver = webdriver.Remote("http://127.0.0.1:%d" % port, options=options)
-        self.resize(self.width, self.height)
+        self.apply()
+        # No window manager gives the window the focus: without it GTK draws
+        # the page's controls as in a window in the background.
+        subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--class", "MiniBrowser", "windowfocus"],
+                       env=dict(os.environ, DISPLAY=self.display), timeout=30, check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
     def start_display(self):
         read, write = os.pipe()
-        self.xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-noreset", "-nolisten", "tcp",
-                                      "-screen", "0", "1600x1200x24"], pass_fds=(write,),
-                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.processes.append(subprocess.Popen(["Xvfb", "-displayfd", str(write), "-noreset", "-nolisten", "tcp",
+                                                "-screen", "0", "1600x1200x24"], pass_fds=(write,),
+                                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
         os.close(write)
         with os.fdopen(read) as number:
             self.display = ":" + number.readline().strip()
         if self.display == ":":
-            self.xvfb.kill()
             raise RuntimeError("Xvfb did not start")
 
-    def resize(self, width, height):
+    def apply(self):
         # The window's frame and whatever MiniBrowser draws round the page.
+        width, height = self.width, self.height
         self.driver.set_window_size(width, height)
         for _ in range(3):
             inner = self.run("return [innerWidth, innerHeight]")
@@ -265,9 +321,7 @@ class WebKit(Selenium):
         try:
             super().stop()
         finally:
-            for process in (self.service, self.xvfb):
-                process.kill()
-                process.wait()
+            self.abandon()
 
 
 class Firefox(Browser):
@@ -277,6 +331,9 @@ class Firefox(Browser):
 
     def __init__(self, *settings):
         super().__init__(*settings)
+        self.start_or_abandon()
+
+    def launch(self):
         import websocket
         prefs = {
             "intl.accept_languages": self.language + ", " + self.language.split("-")[0],
@@ -296,15 +353,16 @@ class Firefox(Browser):
         prefs.update({"dom.w3c_touch_events.enabled": 1 if self.touch else 0,
                       "ui.primaryPointerCapabilities": pointer, "ui.allPointerCapabilities": pointer})
         with open(os.path.join(self.profile, "user.js"), "w", encoding="utf-8") as out:
-            for name, value in prefs.items():
+            for name, value in dict(prefs, **self.settings).items():
                 out.write("user_pref(%s, %s);\n" % (json.dumps(name), json.dumps(value)))
         port = free_port()
         self.process = subprocess.Popen(
             [os.environ.get("FIREFOX", find_program(["firefox-esr", "firefox"])), "--headless", "--no-remote",
              "--remote-debugging-port=%d" % port, "--profile", self.profile, "about:blank"],
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=dict(os.environ, MOZ_HEADLESS="1"))
+        self.processes.append(self.process)
         self.next_id = 0
-        for _ in range(200):
+        for _ in range(600):
             try:
                 self.socket = websocket.create_connection("ws://127.0.0.1:%d/session" % port,
                                                           suppress_origin=True)
@@ -314,10 +372,16 @@ class Firefox(Browser):
                     raise RuntimeError("Firefox did not start")
                 time.sleep(0.05)
         else:
-            self.process.kill()
             raise RuntimeError("Firefox's WebDriver BiDi did not answer")
         self.command("session.new", {"capabilities": {}})
-        self.context = self.command("browsingContext.getTree", {})["contexts"][0]["context"]
+        # A tab of the session's own: the window's first never gets the focus,
+        # and without it no element matches :focus and Space presses no button.
+        first = self.command("browsingContext.getTree", {})["contexts"][0]["context"]
+        self.context = self.command("browsingContext.create", {"type": "tab", "background": False})["context"]
+        self.command("browsingContext.close", {"context": first})
+        self.apply()
+
+    def apply(self):
         self.command("browsingContext.setViewport", {
             "context": self.context, "viewport": {"width": self.width, "height": self.height},
             "devicePixelRatio": self.scale})
@@ -381,20 +445,23 @@ class Firefox(Browser):
         self.actions({"type": "key", "id": "keyboard",
                       "actions": [{"type": kind, "value": key} for kind, key in key_events(keys)]})
 
-    def pointer(self, selector, kind):
-        x, y = self.center(selector)
+    def pointer(self, x, y, kind):
         self.actions({"type": "pointer", "id": kind, "parameters": {"pointerType": kind},
                       "actions": [{"type": "pointerMove", "x": x, "y": y},
                                   {"type": "pointerDown", "button": 0}, {"type": "pointerUp", "button": 0}]})
         self.command("input.releaseActions", {"context": self.context})
 
     def click(self, selector):
-        self.pointer(selector, "mouse")
+        self.pointer(*self.center(selector), "mouse")
+
+    def click_at(self, x, y):
+        self.pointer(x, y, "mouse")
 
     def tap(self, selector):
-        self.pointer(selector, "touch" if self.touch else "mouse")
+        self.pointer(*self.center(selector), "touch" if self.touch else "mouse")
 
     def screenshot(self, path):
+        self.drawn()
         data = self.command("browsingContext.captureScreenshot", {"context": self.context})["data"]
         with open(path, "wb") as out:
             out.write(base64.b64decode(data))
@@ -414,10 +481,13 @@ class Firefox(Browser):
                 self.process.wait()
 
 
-def start(engine, width=640, height=420, touch=False, font_px=None, language="tr-TR", scheme="light", scale=1):
+def start(engine, width=640, height=420, touch=False, font_px=None, language="tr-TR", scheme="light", scale=1,
+          settings=None):
     """A browser of engine (one of ENGINES) with a viewport of width × height
-    CSS pixels, a touch screen's pointer or a mouse, a default font size in
-    pixels or the engine's own, the language and the colour scheme ("light"
-    or "dark") given."""
+    CSS pixels at a device scale (not in WebKit), a touch screen's pointer
+    or a mouse, a default font size in pixels or the engine's own, the
+    language and the colour scheme ("light" or "dark") given; settings are
+    more of the engine's own (Chromium's and Firefox's preferences,
+    WebKitGTK's settings by name)."""
     kinds = {"chromium": Chromium, "firefox": Firefox, "webkit": WebKit}
-    return kinds[engine](width, height, touch, font_px, language, scheme, scale)
+    return kinds[engine](width, height, touch, font_px, language, scheme, scale, settings)

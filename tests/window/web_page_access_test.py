@@ -1,16 +1,21 @@
 #!/usr/bin/env python3
 """The calculator page for everyone who does not sit at a desktop with a mouse:
 phones and tablets with touch, enlarged text, the keyboard alone, high
-contrast, a browser that cannot run it, and axe-core's WCAG A and AA rules.
+contrast, a browser that cannot run it, and axe-core's WCAG A and AA rules,
+in one of the three engines (web_engines.py). What needs Chromium's own
+protocol (forced colours, script turned off, minimum font sizes) is checked
+in Chromium alone; WebKitGTK has no touch screen under X, so the touch
+screens are left out there.
 
     web_page_access_test.py --page build-web/dremolan.html --cases request_cases_json.js
-                            --axe node_modules/axe-core/axe.min.js [--screenshots DIR]
+                            --axe node_modules/axe-core/axe.min.js
+                            [--engine chromium|firefox|webkit] [--screenshots DIR]
 """
 
 import contextlib
 import functools
-import json
 import http.server
+import json
 import os
 import re
 import shutil
@@ -19,11 +24,12 @@ import threading
 import time
 import unittest
 
-from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-from web_page_test import ENTRIES, open_page, parse_arguments, quit_browser, start_browser
+import web_engines
+import web_page_test
+from web_page_test import ENTRIES, chromium_only, open_page, parse_arguments, quit_browser, start_browser
 
 ARGS = None
 CASES = []
@@ -97,7 +103,9 @@ image.src = 'data:image/png;base64,' + arguments[0];
 def overlapping(boxes, pixel=1):
     """Pairs of boxes that share more than a pixel each way: the window's own
     twips let two neighbours touch by one, which is more than one CSS pixel
-    in a form drawn larger (pixel, in CSS pixels)."""
+    in a form drawn larger (pixel, in CSS pixels), and Firefox rounds each
+    edge to a sixtieth of one."""
+    pixel += 1 / 60
     pairs = []
     for i, a in enumerate(boxes):
         for b in boxes[i + 1:]:
@@ -116,26 +124,27 @@ class AccessTest(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        cls.driver = start_browser("tr-TR")
+        cls.browser = web_engines.start(ARGS.engine)
 
     @classmethod
     def tearDownClass(cls):
-        quit_browser(cls.driver)
+        cls.browser.quit()
+
+    @property
+    def driver(self):
+        return self.browser.driver
 
     def cdp(self, command, arguments=None):
         return self.driver.execute_cdp_cmd(command, arguments or {})
 
     def js(self, script, *args):
-        return self.driver.execute_script(script, *args)
+        return self.browser.run(script, *args)
 
-    def el(self, element_id):
-        return self.driver.find_element(By.ID, element_id)
+    def emulate(self, width=640, height=420, scale=1, touch=False, scheme="light"):
+        self.browser.emulate(width, height, scale, touch, scheme)
 
-    def emulate(self, width=640, height=420, scale=1, touch=False, media=()):
-        self.cdp("Emulation.setDeviceMetricsOverride",
-                 {"width": width, "height": height, "deviceScaleFactor": scale, "mobile": touch})
-        self.cdp("Emulation.setTouchEmulationEnabled", {"enabled": touch, "maxTouchPoints": 5 if touch else 1})
-        self.cdp("Emulation.setEmulatedMedia", {"features": [{"name": n, "value": v} for n, v in media]})
+    def open(self):
+        self.browser.open_page(ARGS.page)
 
     def tearDown(self):
         self.emulate()
@@ -143,38 +152,30 @@ class AccessTest(unittest.TestCase):
     def fill(self, case):
         # As typed, whatever the entry held.
         for entry, key in zip(ENTRIES, ["flow", "length", "diameter", "pressure"]):
-            self.js("arguments[0].value = ''", self.el(entry))
-            self.el(entry).send_keys(case[key])
+            self.js("var e = document.getElementById(arguments[0]); e.value = ''; e.focus()", entry)
+            self.browser.press(case[key])
 
     def calculate(self, case):
         self.fill(case)
         self.js("document.getElementById('Command1').click()")
-        self.assertIn(case["grade"], self.el("Label10").get_attribute("title"))
+        self.assertIn(case["grade"], self.js("return document.getElementById('Label10').title"))
 
-    def wait_for(self, script, what, *args, tries=40):
-        for _ in range(tries):
-            if self.js(script, *args):
-                return
-            time.sleep(0.025)
-        self.fail(what)
-
-    def tap(self, element):
-        x, y = self.js("var r = arguments[0].getBoundingClientRect();"
-                       "return [r.left + r.width / 2, r.top + r.height / 2]", element)
-        self.cdp("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
-        self.cdp("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+    def wait_for(self, script, what, *args):
+        self.browser.wait_for(script, what, *args)
 
     def screenshot(self, name):
         if ARGS.screenshots:
             os.makedirs(ARGS.screenshots, exist_ok=True)
-            self.driver.save_screenshot(os.path.join(ARGS.screenshots, name + ".png"))
+            self.browser.screenshot(os.path.join(ARGS.screenshots, "%s-%s.png" % (name, ARGS.engine)))
 
     # Phones, tablets, desktops.
     def test_every_viewport_shows_every_control_whole_and_apart(self):
         for name, width, height, scale, touch, own_layout in VIEWPORTS:
+            if touch and ARGS.engine not in web_engines.TOUCH:
+                continue
             with self.subTest(viewport=name):
                 self.emulate(width, height, scale, touch)
-                open_page(self.driver, ARGS.page)
+                self.open()
                 self.calculate(case_of_colour(RED))
                 boxes = self.js(BOXES)
                 self.assertEqual(boxes["oneColumn"], not own_layout)
@@ -185,8 +186,9 @@ class AccessTest(unittest.TestCase):
                 self.assertEqual(overlapping(boxes["top"], boxes["pixel"]), [])
                 self.assertEqual(overlapping(boxes["frame"], boxes["pixel"]), [])
                 self.screenshot("page-%s-light" % name)
-                self.emulate(width, height, scale, touch, [("prefers-color-scheme", "dark")])
-                self.screenshot("page-%s-dark" % name)
+                if ARGS.engine == "chromium":  # Chromium switches the scheme of a page shown
+                    self.emulate(width, height, scale, touch, "dark")
+                    self.screenshot("page-%s-dark" % name)
                 if touch:
                     self.check_touch_targets()
                     self.pick_by_touch()
@@ -209,39 +211,36 @@ class AccessTest(unittest.TestCase):
 
     def pick_by_touch(self):
         for combo, index in (("Combo1", 3), ("Combo2", 8)):
-            self.tap(self.js("return document.querySelector('#' + arguments[0] + ' + button')", combo))
+            self.browser.tap("#%s + button" % combo)
             self.wait_for("return !document.getElementById(arguments[0] + '-list').hidden",
                           "the list did not open", combo)
             heights = self.js("return Array.from(document.querySelectorAll('#%s-list [role=option]'))"
                               ".map(o => o.getBoundingClientRect().height)" % combo)
             self.assertGreaterEqual(min(heights), 24, combo)
-            option = self.el("%s-list-%d" % (combo, index))
-            self.js("arguments[0].scrollIntoView({block: 'nearest'})", option)
-            text = option.get_attribute("textContent")
-            self.tap(option)
+            option = "%s-list-%d" % (combo, index)
+            text = self.js("return document.getElementById(arguments[0]).textContent", option)
+            self.browser.tap("#" + option)
             self.wait_for("return document.getElementById(arguments[0] + '-list').hidden",
                           "the list stayed open", combo)
-            self.assertEqual(self.el(combo).get_attribute("value"), text)
+            self.assertEqual(self.js("return document.getElementById(arguments[0]).value", combo), text)
 
     # The keyboard and the error dialog.
     def test_tab_out_of_an_open_list_reaches_the_next_control(self):
-        open_page(self.driver, ARGS.page)
+        self.open()
         self.assertEqual(self.js("return Array.from(document.querySelectorAll('[role=listbox]'))"
                                  ".map(l => l.tabIndex)"), [-1, -1])
-        field = self.el("Combo2")
-        field.click()
-        field.send_keys(Keys.ALT, Keys.ARROW_DOWN)
-        for _ in range(20):
-            field.send_keys(Keys.ARROW_DOWN)  # far enough that the list scrolls
+        self.browser.click("#Combo2")
+        self.browser.press(Keys.ALT, Keys.ARROW_DOWN)
+        self.browser.press(Keys.ARROW_DOWN * 20)  # far enough that the list scrolls
         self.assertGreater(self.js("return document.getElementById('Combo2-list').scrollTop"), 0)
-        field.send_keys(Keys.TAB)
+        self.browser.press(Keys.TAB)
         self.assertEqual(self.js("return document.activeElement.id"), "Command1")
         self.assertTrue(self.js("return document.getElementById('Combo2-list').hidden"))
 
     def test_the_error_dialog_holds_the_focus_until_it_closes(self):
-        open_page(self.driver, ARGS.page)
+        self.open()
         self.fill(dict(case_of_colour(CYAN), flow="-5"))
-        self.el("Command1").click()
+        self.browser.click("#Command1")
         dialogs = "return Array.from(document.querySelectorAll('dialog')).map(d => d.matches(':modal'))"
         self.assertEqual(self.js(dialogs), [True])
         on_button = "return document.activeElement.textContent === 'Tamam'"
@@ -251,59 +250,68 @@ class AccessTest(unittest.TestCase):
         # there closes it rather than pressing Hesapla again.
         self.js("document.getElementById('Command1').focus()")
         self.assertTrue(self.js(on_button))
-        ActionChains(self.driver).move_by_offset(3, 3).click().perform()
-        ActionChains(self.driver).move_by_offset(-3, -3).perform()
+        self.browser.click_at(3, 3)
         self.assertTrue(self.js(on_button))
         self.assertEqual(self.js(dialogs), [True])
-        ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
+        self.browser.press(Keys.SHIFT, Keys.TAB)
         self.assertTrue(self.js(on_button))
-        self.driver.switch_to.active_element.send_keys(Keys.TAB)
+        self.browser.press(Keys.TAB)
         self.assertTrue(self.js(on_button))
-        self.driver.switch_to.active_element.send_keys(Keys.ENTER)
+        self.browser.press(Keys.ENTER)
         self.assertEqual(self.js(dialogs), [])
         self.assertEqual(self.js("return document.activeElement.id"), "Command1")
         # Again, closed with Escape.
-        self.driver.switch_to.active_element.send_keys(Keys.SPACE)
+        self.browser.press(Keys.SPACE)
         self.assertEqual(self.js(dialogs), [True])
-        self.driver.switch_to.active_element.send_keys(Keys.ESCAPE)
+        self.browser.press(Keys.ESCAPE)
         self.assertEqual(self.js(dialogs), [])
         self.assertEqual(self.js("return document.activeElement.id"), "Command1")
 
     # Browsers that cannot run the program.
+    def shown(self, element_id):
+        """Whether an element is drawn: in the layout and visible."""
+        return self.js("var e = document.getElementById(arguments[0]);"
+                       "return e.getClientRects().length > 0 && getComputedStyle(e).visibility === 'visible'",
+                       element_id)
+
     def assert_message_stays(self, url):
-        self.driver.get(url)
-        message = self.el("unavailable")
+        self.browser.open_page(url, ready=False)
         self.wait_for("return getComputedStyle(document.getElementById('unavailable')).visibility"
                       " === 'visible'", "no message")
         time.sleep(0.2)
-        self.assertTrue(message.is_displayed())
-        self.assertIn("çalıştıramıyor demektir", message.text)
-        self.assertIn("JavaScript ve WebAssembly gerekir", message.text)
-        self.assertIn("Ne yapmalı", message.text)
+        self.assertTrue(self.shown("unavailable"))
+        message = self.js("return document.getElementById('unavailable').innerText")
+        self.assertIn("çalıştıramıyor demektir", message)
+        self.assertIn("JavaScript ve WebAssembly gerekir", message)
+        self.assertIn("Ne yapmalı", message)
         self.assertIsNone(self.js("return document.documentElement.dataset.ready || null"))
         self.screenshot("page-unavailable")
 
     def test_a_browser_that_cannot_run_the_program_says_so(self):
-        open_page(self.driver, ARGS.page)
-        self.assertFalse(self.el("unavailable").is_displayed())
+        self.open()
+        self.assertFalse(self.shown("unavailable"))
         with open(ARGS.page, encoding="utf-8") as page:
             html = page.read()
+        program = html.rindex("<script>")
         # The program stands inside the page: a copy without it, as if it
-        # had been cut off or blocked (web_page_support_test.py cuts one off
-        # inside it, in each engine).
+        # had been cut off or blocked, and a copy cut off inside it.
         without = re.sub(r"<script>.*?</script>", "", html, flags=re.DOTALL)
         self.assertLess(len(without), len(html) // 2, "the page holds no program")
-        # what the browser lacks or refuses, the page's text
+        # what the browser lacks or refuses (a script run before the page's
+        # own, in Chromium), the page's text
         cases = [
             ("no WebAssembly", "delete window.WebAssembly;", html),
             ("WebAssembly refused",
              "WebAssembly.instantiate = function() { return Promise.reject(new TypeError('refused')); };",
              html),
             ("without its scripts", None, without),
+            ("cut off in its program", None, html[:(program + len(html)) // 2]),
         ]
         alone = tempfile.mkdtemp(prefix="dremolan-page-")
         try:
             for name, source, text in cases:
+                if source and ARGS.engine != "chromium":
+                    continue
                 with self.subTest(case=name):
                     copy = os.path.join(alone, name.replace(" ", "-") + ".html")
                     with open(copy, "w", encoding="utf-8") as page:
@@ -318,14 +326,15 @@ class AccessTest(unittest.TestCase):
         finally:
             shutil.rmtree(alone)
 
+    @chromium_only("script turned off, and scripts run before the page's own")
     def test_the_form_written_in_the_page_does_not_pass_for_working_without_its_program(self):
         url = "file://" + os.path.abspath(ARGS.page)
         # Without JavaScript the message stands at once, in place of the form.
         self.cdp("Emulation.setScriptExecutionDisabled", {"value": True})
         try:
             self.driver.get(url)
-            self.assertTrue(self.el("unavailable").is_displayed())
-            self.assertFalse(self.el("Form1").is_displayed())
+            self.assertTrue(self.shown("unavailable"))
+            self.assertFalse(self.shown("Form1"))
         finally:
             self.cdp("Emulation.setScriptExecutionDisabled", {"value": False})
         # Without WebAssembly the form is drawn, and the message takes its
@@ -337,7 +346,7 @@ class AccessTest(unittest.TestCase):
             form_top = self.js(top, "Form1")
             self.wait_for("return getComputedStyle(document.getElementById('unavailable')).visibility"
                           " === 'visible'", "no message")
-            self.assertFalse(self.el("Form1").is_displayed())
+            self.assertFalse(self.shown("Form1"))
             self.assertEqual(self.js(top, "Form1"), form_top)
             self.assertLess(self.js(top, "unavailable"), form_top + 1)
         finally:
@@ -365,20 +374,19 @@ class AccessTest(unittest.TestCase):
 
     def test_over_http_the_page_asks_for_nothing_but_its_app_files(self):
         with self.served() as (port, asked):
-            self.driver.get("http://127.0.0.1:%d/%s" % (port, os.path.basename(ARGS.page)))
-            self.wait_for("return document.documentElement.dataset.ready === 'true'", "not ready")
+            self.browser.open_page("http://127.0.0.1:%d/%s" % (port, os.path.basename(ARGS.page)))
             time.sleep(0.5)  # a browser asks for an icon after the page has loaded
+        # The page first; its service worker may ask for it again, to keep it.
         self.assertEqual(asked[0], "/dremolan.html")
-        self.assertLessEqual(set(asked[1:]), APP_FILES)
+        self.assertLessEqual(set(asked), APP_FILES | {"/dremolan.html"})
 
+    @chromium_only("the manifest, installability and the network turned off")
     def test_served_over_http_from_this_machine_it_installs_and_opens_offline(self):
         with self.served() as (port, asked):
             self.driver.get("http://localhost:%d/dremolan.html" % port)
-            self.wait_for("return navigator.serviceWorker.controller !== null", "no service worker", tries=400)
-            kept = self.driver.execute_async_script(
-                "var done = arguments[arguments.length - 1];"
-                "caches.open('dremolan').then(c => c.keys())"
-                ".then(keys => done(keys.map(r => new URL(r.url).pathname)), e => done(String(e)));")
+            self.wait_for("return navigator.serviceWorker.controller !== null", "no service worker")
+            kept = self.js("return caches.open('dremolan').then(c => c.keys())"
+                           ".then(keys => keys.map(r => new URL(r.url).pathname))")
             self.assertLessEqual(APP_FILES - {"/dremolan-worker.js"}, set(kept))
             manifest = self.cdp("Page.getAppManifest")
             self.assertEqual(manifest["errors"], [])
@@ -389,10 +397,9 @@ class AccessTest(unittest.TestCase):
             self.assertEqual([i["sizes"] for i in app["icons"]], ["192x192", "512x512", "any"])
             # Each icon as large as it says.
             for icon in app["icons"][:2]:
-                size = self.driver.execute_async_script(
-                    "var done = arguments[arguments.length - 1], image = new Image();"
-                    "image.onload = () => done(image.naturalWidth + 'x' + image.naturalHeight);"
-                    "image.onerror = () => done('none'); image.src = arguments[0];", icon["src"])
+                size = self.js("var image = new Image(); image.src = arguments[0];"
+                               "return image.decode().then(() => image.naturalWidth + 'x' + image.naturalHeight,"
+                               " () => 'none');", icon["src"])
                 self.assertEqual(size, icon["sizes"])
             self.assertEqual(self.cdp("Page.getInstallabilityErrors")["installabilityErrors"], [])
         # No server and no network: the page opens and calculates.
@@ -401,18 +408,18 @@ class AccessTest(unittest.TestCase):
         self.cdp("Network.emulateNetworkConditions", dict(offline, offline=True))
         try:
             self.driver.refresh()
-            self.wait_for("return document.documentElement.dataset.ready === 'true'", "not ready", tries=400)
+            self.wait_for("return document.documentElement.dataset.ready === 'true'", "not ready")
             self.calculate(case_of_colour(RED))
         finally:
             self.cdp("Network.emulateNetworkConditions", dict(offline, offline=False))
             self.cdp("Network.disable")
             self.driver.get("about:blank")
-            self.driver.execute_cdp_cmd("Storage.clearDataForOrigin", {
-                "origin": "http://localhost:%d" % port, "storageTypes": "all"})
+            self.cdp("Storage.clearDataForOrigin", {"origin": "http://localhost:%d" % port, "storageTypes": "all"})
 
+    @chromium_only("the browser's console")
     def test_opened_as_a_file_the_page_logs_no_error(self):
         self.driver.get_log("browser")
-        open_page(self.driver, ARGS.page)
+        self.open()
         self.calculate(case_of_colour(RED))
         self.assertEqual(self.driver.get_log("browser"), [])
         self.assertIsNone(self.js("return document.querySelector('link[rel=manifest]')"))
@@ -421,12 +428,13 @@ class AccessTest(unittest.TestCase):
     def pixels(self, element):
         return self.driver.execute_async_script(COLOURS, element.screenshot_as_base64)
 
+    @chromium_only("forced colours")
     def test_forced_colours_keep_the_grade_and_the_list_arrow(self):
-        open_page(self.driver, ARGS.page)
+        self.open()
         arrow = "return document.querySelector('#Combo1 + button')"
         ink = self.pixels(self.js(arrow))["ink"]
-        self.emulate(media=[("forced-colors", "active")])
-        open_page(self.driver, ARGS.page)
+        self.cdp("Emulation.setEmulatedMedia", {"features": [{"name": "forced-colors", "value": "active"}]})
+        self.open()
         self.assertTrue(self.js("return matchMedia('(forced-colors: active)').matches"))
         # The arrow as drawn without forced colours, not the whole box of
         # the borders it is drawn with.
@@ -434,7 +442,7 @@ class AccessTest(unittest.TestCase):
         counts = {}
         for colour in (RED, CYAN):
             self.calculate(case_of_colour(colour))
-            counts[tuple(colour)] = self.pixels(self.el("Label10"))
+            counts[tuple(colour)] = self.pixels(self.driver.find_element(By.ID, "Label10"))
         red, cyan = counts[tuple(RED)], counts[tuple(CYAN)]
         self.assertTrue(red["red"] > 0 and red["cyan"] == 0, red)
         self.assertTrue(cyan["cyan"] > 0 and cyan["red"] == 0, cyan)
@@ -442,14 +450,21 @@ class AccessTest(unittest.TestCase):
             self.assertGreater(grade["white"], 0)
 
     # axe-core, in the page's six states.
-    def run_axe(self):
-        result = self.driver.execute_async_script(
-            "var done = arguments[arguments.length - 1];"
-            "axe.run(document, {runOnly: {type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a',"
-            " 'wcag21aa', 'wcag22aa']}, resultTypes: ['violations']})"
-            ".then(r => done(r.violations.map(v => v.id + ': ' + v.nodes.map(n => n.target).join(' '))),"
-            " e => done(['axe failed: ' + e]));")
-        return result
+    def run_axe(self, scheme):
+        # WebKitGTK's dark theme draws a button dark, but computes its
+        # ButtonFace as the light theme's grey, under white text: axe reads
+        # the computed colours.
+        rules = {"color-contrast": {"enabled": False}} if ARGS.engine == "webkit" and scheme == "dark" else {}
+        return self.js(
+            "return axe.run(document, {runOnly: {type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a',"
+            " 'wcag21aa', 'wcag22aa']}, rules: arguments[0], resultTypes: ['violations']})"
+            ".then(r => r.violations.map(v => v.id + ': ' + v.nodes.map(n => n.target).join(' ')),"
+            " e => ['axe failed: ' + e]);", rules)
+
+    def open_list(self, combo):
+        # Focused as a key press finds it, under the other list if that is open.
+        self.js("document.getElementById(arguments[0]).focus()", combo)
+        self.browser.press(Keys.ALT, Keys.ARROW_DOWN)
 
     def axe_source(self):
         if not hasattr(AccessTest, "axe"):
@@ -462,25 +477,27 @@ class AccessTest(unittest.TestCase):
             ("first show", lambda: None),
             ("too high", lambda: self.calculate(case_of_colour(RED))),
             ("within the limit", lambda: self.calculate(case_of_colour(CYAN))),
-            ("pipe list open", lambda: self.el("Combo1").send_keys(Keys.ALT, Keys.ARROW_DOWN)),
-            ("pressure list open", lambda: self.el("Combo2").send_keys(Keys.ALT, Keys.ARROW_DOWN)),
+            ("pipe list open", lambda: self.open_list("Combo1")),
+            ("pressure list open", lambda: self.open_list("Combo2")),
             ("error dialog", lambda: (self.fill(dict(case_of_colour(CYAN), flow="-5")),
                                       self.js("document.getElementById('Command1').click()"))),
         ]
         for scheme, width, height, scale, touch in (("light", 640, 420, 1, False),
                                                     ("dark", 640, 420, 1, False),
                                                     ("light", 360, 740, 3, True)):
-            self.emulate(width, height, scale, touch, [("prefers-color-scheme", scheme)])
-            open_page(self.driver, ARGS.page)
+            # WebKit's phone is one column by its width alone.
+            self.emulate(width, height, scale, touch and ARGS.engine in web_engines.TOUCH, scheme)
+            self.open()
             self.js(self.axe_source())
             for state, reach in states:
                 with self.subTest(scheme=scheme, width=width, state=state):
                     reach()
-                    self.assertEqual(self.run_axe(), [])
+                    self.assertEqual(self.run_axe(scheme), [])
                     if touch and state in ("pipe list open", "error dialog"):
                         self.screenshot("page-phone-360-" + state.replace(" ", "-"))
 
 
+@chromium_only("minimum font sizes")
 class EnlargedTextTest(unittest.TestCase):
     """The browser's font settings: the page follows the default size, and
     text that a minimum size enlarges beyond its boxes gets one column."""
@@ -496,9 +513,8 @@ class EnlargedTextTest(unittest.TestCase):
     def test_no_caption_or_result_is_cut(self):
         for name, prefs, width, own_layout in self.SETTINGS:
             with self.subTest(settings=name):
-                driver = start_browser("tr-TR", prefs=prefs)
+                driver = start_browser("tr-TR", prefs=prefs, width=width, height=700)
                 try:
-                    driver.set_window_size(width, 700)
                     open_page(driver, ARGS.page)
                     case = case_of_colour(RED)
                     for entry, key in zip(ENTRIES, ["flow", "length", "diameter", "pressure"]):
@@ -524,6 +540,7 @@ class EnlargedTextTest(unittest.TestCase):
 def main():
     global ARGS, CASES
     ARGS, CASES, argv = parse_arguments([("--axe", "axe.min.js of axe-core")])
+    web_page_test.ARGS = ARGS
     unittest.main(argv=argv, verbosity=2)
 
 

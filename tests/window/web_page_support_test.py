@@ -1,17 +1,14 @@
 #!/usr/bin/env python3
-"""What the page asks of a browser, in each engine Debian ships: one column
-from the first pixel narrower than the form with its margins (the media
-queries in max-width, which older browsers read too), and the message that
-the program cannot run when a copy of the page is cut off inside it.
+"""Where the page's one column begins, in each engine Debian ships: from the
+first pixel narrower than the form with its margins (the media queries in
+max-width, which older browsers read too, and which holds at its width).
 
     web_page_support_test.py --page build-web/dremolan.html [--engines chromium,firefox,webkit]
 """
 
 import argparse
 import os
-import shutil
 import sys
-import tempfile
 import unittest
 
 import web_engines
@@ -54,28 +51,6 @@ class SupportTest(unittest.TestCase):
                     browser.open_page(ARGS.page)
                     self.assertEqual(browser.run("return innerWidth"), viewport)
                     self.assertEqual(browser.run(ONE_COLUMN), one_column)
-
-    def test_a_copy_cut_off_inside_its_program_says_it_cannot_run(self):
-        with open(ARGS.page, encoding="utf-8") as page:
-            html = page.read()
-        program = html.rindex("<script>")
-        folder = tempfile.mkdtemp(prefix="dremolan-cut-")
-        try:
-            cut = os.path.join(folder, "dremolan.html")
-            with open(cut, "w", encoding="utf-8") as page:
-                page.write(html[:(program + len(html)) // 2])
-            for engine in ARGS.engines:
-                with self.subTest(engine=engine):
-                    browser = self.start(engine, 640)
-                    browser.open_page(cut, ready=False)
-                    browser.wait_for("return getComputedStyle(document.getElementById('unavailable'))"
-                                     ".visibility === 'visible'", "no message")
-                    self.assertEqual(browser.run(
-                        "return getComputedStyle(document.getElementById('Form1')).visibility"), "hidden")
-                    self.assertIn("çalıştıramıyor",
-                                  browser.run("return document.getElementById('unavailable').textContent"))
-        finally:
-            shutil.rmtree(folder)
 
 
 def main():

@@ -1,28 +1,27 @@
 #!/usr/bin/env python3
 """The calculator page as a person uses it: real key presses and clicks in
-headless Chromium, from file://, once with an English and once with a Turkish
-browser language. Runs the shared request table (printed by request_cases_json)
-and saves screenshots at device scale factors 1 and 1.5.
+one of the three engines (web_engines.py), from file://, once with an English
+and once with a Turkish browser language. Runs the shared request table
+(printed by request_cases_json) and saves screenshots at device scale factors
+1 and 1.5. What only Chromium's own protocol can check (the accessibility
+tree, scripts run before the page's own) is checked in Chromium alone.
 
     web_page_test.py --page build-web/dremolan.html --cases request_cases_json.js
-                     [--screenshots DIR]
+                     [--engine chromium|firefox|webkit] [--screenshots DIR]
 """
 
 import argparse
+import functools
 import json
 import os
-import shutil
 import subprocess
 import sys
-import tempfile
 import time
 import unittest
 
-from selenium import webdriver
-from selenium.webdriver.chrome.options import Options
-from selenium.webdriver.chrome.service import Service
-from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
+
+import web_engines
 
 ARGS = None
 CASES = []
@@ -36,48 +35,42 @@ PRESSURES = [" " + (str(h // 2) if h % 2 == 0 else str(h // 2) + ".5") for h in 
 ENTRIES = ["Text1", "Text2", "Combo1", "Combo2"]
 
 
-def find_browser(names):
-    for name in names:
-        path = shutil.which(name)
-        if path:
-            return path
-    raise SystemExit("no %s on PATH" % " or ".join(names))
-
-
-def start_browser(language, scale=1, prefs=None):
-    """Headless Chromium; prefs are more of its preferences (font sizes)."""
-    options = Options()
-    options.binary_location = os.environ.get("CHROMIUM", find_browser(["chromium", "chromium-browser"]))
-    for argument in ["--headless=new", "--disable-gpu", "--disable-quic", "--no-first-run",
-                     "--disable-background-networking", "--disable-component-update",
-                     "--disable-sync", "--window-size=640,420", "--lang=" + language,
-                     "--force-device-scale-factor=%s" % scale]:
-        options.add_argument(argument)
-    # Chromium refuses to start as root with its sandbox on.
-    if hasattr(os, "geteuid") and os.geteuid() == 0:
-        options.add_argument("--no-sandbox")
-    options.add_experimental_option("prefs", {"intl.accept_languages": language, **(prefs or {})})
-    profile = tempfile.mkdtemp(prefix="dremolan-chromium-")
-    options.add_argument("--user-data-dir=" + profile)
-    driver = webdriver.Chrome(service=Service(find_browser(["chromedriver"])), options=options)
-    driver.execute_cdp_cmd("Emulation.setLocaleOverride", {"locale": language})
-    driver.profile_dir = profile
-    return driver
+def start_browser(language, scale=1, prefs=None, **settings):
+    """Headless Chromium's selenium driver, for the checks that need its own
+    protocol; prefs are more of its preferences (font sizes)."""
+    browser = web_engines.start("chromium", language=language, scale=scale, settings=prefs, **settings)
+    browser.driver.browser = browser
+    return browser.driver
 
 
 def quit_browser(driver):
-    driver.quit()
-    shutil.rmtree(driver.profile_dir, ignore_errors=True)
+    driver.browser.quit()
 
 
 def open_page(driver, page):
     """Loads the page and waits until the program has shown the form."""
-    driver.get("file://" + os.path.abspath(page))
-    for _ in range(100):
-        if driver.execute_script("return document.documentElement.dataset.ready === 'true'"):
-            return
-        time.sleep(0.05)
-    raise AssertionError("the page did not get ready")
+    driver.browser.open_page(page)
+
+
+def chromium_only(why):
+    """Skips a test, or a class's tests, in the other engines: a check made
+    through Chromium's own protocol (why)."""
+    def skip_elsewhere():
+        if ARGS.engine != "chromium":
+            raise unittest.SkipTest("Chromium only: " + why)
+
+    def mark(test):
+        if isinstance(test, type):
+            set_up = test.setUpClass.__func__
+            test.setUpClass = classmethod(lambda cls: (skip_elsewhere(), set_up(cls)))
+            return test
+
+        @functools.wraps(test)
+        def checked(self):
+            skip_elsewhere()
+            return test(self)
+        return checked
+    return mark
 
 
 class PageTest(unittest.TestCase):
@@ -86,39 +79,52 @@ class PageTest(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        cls.driver = start_browser(cls.language)
+        cls.browser = web_engines.start(ARGS.engine, language=cls.language)
+        cls.driver = getattr(cls.browser, "driver", None)
 
     @classmethod
     def tearDownClass(cls):
-        quit_browser(cls.driver)
+        cls.browser.quit()
 
     def setUp(self):
-        open_page(self.driver, ARGS.page)
+        self.browser.open_page(ARGS.page)
 
     def js(self, script, *args):
-        return self.driver.execute_script(script, *args)
+        return self.browser.run(script, *args)
 
-    def el(self, element_id):
-        return self.driver.find_element(By.ID, element_id)
+    def attr(self, element_id, name):
+        return self.js("return document.getElementById(arguments[0]).getAttribute(arguments[1])",
+                       element_id, name)
+
+    def value(self, element_id):
+        return self.js("return document.getElementById(arguments[0]).value", element_id)
+
+    def click(self, element_id):
+        self.browser.click("#" + element_id)
+
+    def press(self, *keys):
+        self.browser.press(*keys)
+
+    def send_keys(self, element_id, *keys):
+        """Keys typed into an entry, at the end of its text, as WebDriver's
+        Element Send Keys types them."""
+        self.js("var e = document.getElementById(arguments[0]); e.focus();"
+                "e.setSelectionRange(e.value.length, e.value.length)", element_id)
+        self.press(*keys)
 
     def focused_id(self):
         return self.js("return document.activeElement.id")
 
     def type_into(self, element_id, text):
-        field = self.el(element_id)
-        field.click()
-        field.send_keys(Keys.CONTROL, "a")
-        field.send_keys(Keys.DELETE)
-        if text:
-            field.send_keys(text)
+        self.click(element_id)
+        self.press(Keys.CONTROL, "a", Keys.NULL, Keys.DELETE, text)
 
     def paste_into(self, element_id, text):
         # As a paste arrives: the whole text at once, in place of the
         # selection, through the browser's editing (which keeps to a
         # maxlength where there is one).
-        field = self.el(element_id)
-        field.click()
-        field.send_keys(Keys.CONTROL, "a")
+        self.click(element_id)
+        self.press(Keys.CONTROL, "a")
         self.js("document.execCommand('insertText', false, arguments[0])", text)
 
     def result(self):
@@ -126,7 +132,8 @@ class PageTest(unittest.TestCase):
                        "return [e.textContent, getComputedStyle(e).color];")
 
     def dialog(self):
-        return self.driver.find_elements(By.CSS_SELECTOR, "[role=alertdialog]")
+        """The texts of the dialogs shown."""
+        return self.js("return Array.from(document.querySelectorAll('[role=alertdialog]'), d => d.innerText)")
 
     def expected_text(self, shown):
         return shown.replace(".", self.separator)
@@ -135,7 +142,7 @@ class PageTest(unittest.TestCase):
     def test_starts_empty_with_the_focus_in_the_flow_entry(self):
         self.assertEqual(self.focused_id(), "Text1")
         for entry in ENTRIES:
-            self.assertEqual(self.el(entry).get_attribute("value"), "", entry)
+            self.assertEqual(self.value(entry), "", entry)
         self.assertEqual(self.result()[0], "")
         self.assertEqual(self.js("return document.title"), "Dremolan")
         self.assertTrue(self.js("return document.querySelector('link[rel=icon]').href"
@@ -143,16 +150,15 @@ class PageTest(unittest.TestCase):
 
     def test_lists_hold_the_catalogue_and_the_pressures_unsorted(self):
         for combo, items in (("Combo1", PIPE_SIZES), ("Combo2", PRESSURES)):
-            field = self.el(combo)
-            self.assertEqual(field.get_attribute("role"), "combobox")
-            self.assertEqual(field.get_attribute("aria-expanded"), "false")
-            list_id = field.get_attribute("aria-controls")
+            self.assertEqual(self.attr(combo, "role"), "combobox")
+            self.assertEqual(self.attr(combo, "aria-expanded"), "false")
+            list_id = self.attr(combo, "aria-controls")
             texts = self.js("return Array.from(document.querySelectorAll("
                             "'#' + arguments[0] + ' [role=option]'), o => o.textContent)", list_id)
             self.assertEqual(texts, items)
             self.assertTrue(self.js("return document.getElementById(arguments[0]).hidden", list_id))
-            button = self.js("return document.querySelector('#' + arguments[0] + ' + button')", combo)
-            self.assertEqual(button.get_attribute("tabindex"), "-1")
+            self.assertEqual(self.js("return document.querySelector('#' + arguments[0] + ' + button')"
+                                     ".getAttribute('tabindex')", combo), "-1")
 
     def test_labels_name_their_entries_by_the_desktop_captions(self):
         names = {"Text1": "Serbest Hava Debisi :", "Text2": "Boru Uzunluğu :",
@@ -161,49 +167,46 @@ class PageTest(unittest.TestCase):
             label = self.js("return document.querySelector('label[for=' + arguments[0] + ']')"
                             ".textContent", entry)
             self.assertEqual(label, caption)
-        self.assertEqual(self.el("Command1").tag_name, "button")
-        self.assertEqual(self.el("Command1").text, "Hesapla")
-        self.assertIn("efektif", self.el("Label12").get_attribute("title"))
+        self.assertEqual(self.js("var b = document.getElementById('Command1');"
+                                 "return [b.localName, b.innerText]"), ["button", "Hesapla"])
+        self.assertIn("efektif", self.attr("Label12", "title"))
         self.assertEqual(self.js("return document.querySelectorAll('#Frame1 svg line').length"), 3)
 
     def test_tab_goes_through_the_entries_and_the_button(self):
         for expected in ["Text2", "Combo1", "Combo2", "Command1"]:
-            self.driver.switch_to.active_element.send_keys(Keys.TAB)
+            self.press(Keys.TAB)
             self.assertEqual(self.focused_id(), expected)
 
     def test_enter_in_an_entry_changes_nothing(self):
         for entry in ENTRIES:
             self.type_into(entry, "7")
-            self.driver.switch_to.active_element.send_keys(Keys.ENTER)
-            self.assertEqual(self.el(entry).get_attribute("value"), "7", entry)
+            self.press(Keys.ENTER)
+            self.assertEqual(self.value(entry), "7", entry)
         self.assertEqual(self.result()[0], "")
         self.assertEqual(self.dialog(), [])
 
     def test_picking_an_item_puts_its_whole_text_in_the_field(self):
         # Alt+Down opens the list; the arrows move in it; Enter takes the item.
-        field = self.el("Combo1")
-        field.click()
-        field.send_keys(Keys.ALT, Keys.ARROW_DOWN)
-        self.assertEqual(field.get_attribute("aria-expanded"), "true")
+        self.click("Combo1")
+        self.press(Keys.ALT, Keys.ARROW_DOWN)
+        self.assertEqual(self.attr("Combo1", "aria-expanded"), "true")
         self.assertFalse(self.js("return document.getElementById('Combo1-list').hidden"))
-        for _ in range(9):
-            field.send_keys(Keys.ARROW_DOWN)
-        field.send_keys(Keys.ENTER)
-        self.assertEqual(field.get_attribute("value"), '53.0  (2", DN 50)')
-        self.assertEqual(field.get_attribute("aria-expanded"), "false")
+        self.press(Keys.ARROW_DOWN * 9, Keys.ENTER)
+        self.assertEqual(self.value("Combo1"), '53.0  (2", DN 50)')
+        self.assertEqual(self.attr("Combo1", "aria-expanded"), "false")
         # The button beside the field opens it too, and a click takes an item.
         self.js("document.querySelector('#Combo2 + button').click()")
-        self.assertEqual(self.el("Combo2").get_attribute("aria-expanded"), "true")
-        self.driver.find_element(By.ID, "Combo2-list-8").click()
-        self.assertEqual(self.el("Combo2").get_attribute("value"), " 7")
-        self.el("Text1").send_keys("10")
+        self.assertEqual(self.attr("Combo2", "aria-expanded"), "true")
+        self.click("Combo2-list-8")
+        self.assertEqual(self.value("Combo2"), " 7")
+        self.send_keys("Text1", "10")
         self.type_into("Text2", "100")
-        self.el("Command1").click()
+        self.click("Command1")
         self.assertEqual(self.result(), [self.expected_text("0.199"), "rgb(128, 0, 0)"])
 
     def test_typed_text_stays_as_typed(self):
         self.type_into("Combo1", "5")
-        self.assertEqual(self.el("Combo1").get_attribute("value"), "5")
+        self.assertEqual(self.value("Combo1"), "5")
         self.assertEqual(self.js("return document.querySelectorAll('#Combo1-list [role=option]')"
                                  ".length"), 14)
 
@@ -216,12 +219,11 @@ class PageTest(unittest.TestCase):
                 self.type_into("Combo1", case["diameter"])
                 self.type_into("Combo2", case["pressure"])
                 if number % 2 == 0:
-                    self.el("Command1").click()
+                    self.click("Command1")
                 else:
-                    self.driver.switch_to.active_element.send_keys(Keys.TAB)
+                    self.press(Keys.TAB)
                     self.assertEqual(self.focused_id(), "Command1")
-                    self.driver.switch_to.active_element.send_keys(
-                        Keys.SPACE if number % 4 == 1 else Keys.ENTER)
+                    self.press(Keys.SPACE if number % 4 == 1 else Keys.ENTER)
                 text, color = self.result()
                 self.assertEqual(text, self.expected_text(case["shown"]))
                 self.assertEqual(color, "rgb(%d, %d, %d)" % tuple(case["color"]))
@@ -246,7 +248,7 @@ class PageTest(unittest.TestCase):
                 self.paste_into(entry, pasted)
                 self.assertEqual(self.js("return document.getElementById(arguments[0]).value",
                                          entry), pasted)
-                self.el("Command1").click()
+                self.click("Command1")
                 self.assertEqual(self.result(), [self.expected_text(shown), color])
                 self.assertEqual(self.dialog(), [])
 
@@ -254,27 +256,27 @@ class PageTest(unittest.TestCase):
         case = CASES[0]
         for entry, key in zip(ENTRIES, ["flow", "length", "diameter", "pressure"]):
             self.type_into(entry, case[key])
-        self.el("Command1").click()
+        self.click("Command1")
         before = self.result()
         self.type_into("Text1", "-5")
         for close_with_escape in (True, False):
-            self.el("Command1").click()
+            self.click("Command1")
             dialogs = self.dialog()
             self.assertEqual(len(dialogs), 1)
-            self.assertIn("Geçersiz değer", dialogs[0].text)
+            self.assertIn("Geçersiz değer", dialogs[0])
             self.assertEqual(self.focused_id(), "")  # the dialog's button
             self.assertEqual(self.js("return document.activeElement.textContent"), "Tamam")
             if close_with_escape:
-                self.driver.switch_to.active_element.send_keys(Keys.ESCAPE)
+                self.press(Keys.ESCAPE)
             else:
-                self.driver.switch_to.active_element.click()
+                self.browser.click("[role=alertdialog] button")
             self.assertEqual(self.dialog(), [])
             self.assertEqual(self.focused_id(), "Command1")
             self.assertEqual(self.result(), before)
         # The page goes on.
         self.type_into("Text1", "10")
         self.type_into("Combo1", "68.8")
-        self.el("Command1").click()
+        self.click("Command1")
         self.assertEqual(self.result(), [self.expected_text("0.054"), "rgb(0, 128, 128)"])
 
     def calculate(self, flow):
@@ -282,7 +284,7 @@ class PageTest(unittest.TestCase):
         self.type_into("Text2", "100")
         self.type_into("Combo1", "53")
         self.type_into("Combo2", "7")
-        self.el("Command1").click()
+        self.click("Command1")
 
     def test_a_result_too_wide_for_its_box_is_elided_and_whole_in_its_texts(self):
         self.calculate("100000")
@@ -292,26 +294,6 @@ class PageTest(unittest.TestCase):
                       "return [e.scrollWidth > e.clientWidth, s.textOverflow, s.overflowX, e.title];")
         self.assertEqual(box[:3], [True, "ellipsis", "hidden"])
         self.assertIn(text, box[3])
-
-    def test_result_border_takes_the_frame_colour_of_either_scheme(self):
-        self.calculate("10")
-        frames = {}
-        try:
-            for scheme in ("light", "dark"):
-                self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {
-                    "features": [{"name": "prefers-color-scheme", "value": scheme}]})
-                frame, border, background, color = self.js(
-                    "var probe = document.createElement('div'); probe.style.color = 'WindowFrame';"
-                    "document.querySelector('main').appendChild(probe);"
-                    "var frame = getComputedStyle(probe).color; probe.remove();"
-                    "var s = getComputedStyle(document.getElementById('Label10'));"
-                    "return [frame, s.borderTopColor, s.backgroundColor, s.color];")
-                frames[scheme] = frame
-                self.assertEqual(border, frame, scheme)
-                self.assertEqual([background, color], ["rgb(255, 255, 255)", "rgb(128, 0, 0)"], scheme)
-        finally:
-            self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
-        self.assertNotEqual(frames["light"], frames["dark"], "the dark scheme took no effect")
 
     # Heard as well as seen: the accessibility tree as Chromium hands it to a
     # screen reader.
@@ -332,6 +314,7 @@ class PageTest(unittest.TestCase):
     def ax(node, field):
         return node.get(field, {}).get("value", "")
 
+    @chromium_only("the accessibility tree")
     def test_entries_are_named_by_their_captions_and_described_by_their_units(self):
         rows = [("Text1", "Serbest Hava Debisi :", "m3/dk"), ("Text2", "Boru Uzunluğu :", "m"),
                 ("Combo1", "Boru İç Çapı :", "mm"), ("Combo2", "Giriş Basıncı :", "bar (efektif)")]
@@ -349,6 +332,7 @@ class PageTest(unittest.TestCase):
         self.assertEqual(rows_read, ["Label1", "Text1", "Label5", "Label2", "Text2", "Label6",
                                      "Label3", "Combo1", "Label7", "Label4", "Combo2", "Label8"])
 
+    @chromium_only("the accessibility tree")
     def test_one_hidden_heading_names_the_window(self):
         headings = [n for n in self.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
                     if self.ax(n, "role") == "heading" and not n.get("ignored")]
@@ -358,23 +342,24 @@ class PageTest(unittest.TestCase):
         self.assertEqual(size[0], 1)
         self.assertLessEqual(size[1] * size[2], 1)
 
+    @chromium_only("the accessibility tree")
     def test_the_result_is_an_output_named_by_its_frame(self):
-        self.assertEqual(self.el("Label10").tag_name, "output")
+        self.assertEqual(self.js("return document.getElementById('Label10').localName"), "output")
         self.type_into("Text1", "10")
         self.type_into("Text2", "100")
         self.type_into("Combo1", "53")
         self.type_into("Combo2", "7")
-        self.el("Command1").click()
+        self.click("Command1")
         node = self.ax_node("#Label10")
         self.assertEqual(self.ax(node, "name"), "Basınç Kaybı")
         self.assertIn("çok yüksek", self.ax(node, "description"))
         # Said once, by the live region, not again by the box.
-        self.assertEqual(self.el("Label10").get_attribute("aria-live"), "off")
+        self.assertEqual(self.attr("Label10", "aria-live"), "off")
 
     def test_the_live_region_is_emptied_and_refilled_after_every_press(self):
-        region = self.driver.find_elements(By.CSS_SELECTOR, "[role=status]")
-        self.assertEqual(len(region), 1)
-        self.assertEqual(self.ax(self.ax_node("[role=status]"), "role"), "status")
+        self.assertEqual(self.js("return document.querySelectorAll('[role=status]').length"), 1)
+        if ARGS.engine == "chromium":  # the role as Chromium's accessibility tree hands it on
+            self.assertEqual(self.ax(self.ax_node("[role=status]"), "role"), "status")
         # Every text the region holds, in turn.
         self.js("window.heard = []; var r = document.querySelector('[role=status]');"
                 "new MutationObserver(function() { heard.push(r.textContent); })"
@@ -384,10 +369,10 @@ class PageTest(unittest.TestCase):
         self.type_into("Combo1", "53")
         self.type_into("Combo2", "7,5")
         for _ in range(2):
-            self.el("Command1").click()
+            self.click("Command1")
             self.wait_for("return document.querySelector('[role=status]').textContent !== ''")
         self.type_into("Combo2", "14")
-        self.el("Command1").click()
+        self.click("Command1")
         self.wait_for("return heard.length >= 5 && heard[heard.length - 1] !== ''")
         heard = [t for t in self.js("return heard")]
         above = ("Basınç kaybı %s bar: çok yüksek, %s bar sınırının üstünde. Uyarı: Giriş Basıncı "
@@ -399,7 +384,7 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.focused_id(), "Command1")
         # A failed press says nothing of its own: its dialog speaks.
         self.type_into("Text1", "-5")
-        self.el("Command1").click()
+        self.click("Command1")
         self.assertEqual(len(self.dialog()), 1)
         time.sleep(0.3)
         self.assertEqual(self.js("return heard.length"), 5)
@@ -462,6 +447,44 @@ requestAnimationFrame(function watch() {
 """
 
 
+def contrast(first, second):
+    """WCAG's contrast ratio of two colours as CSS computes them, rgb(…)."""
+    def luminance(colour):
+        channels = [int(c) / 255 for c in colour[colour.index("(") + 1:-1].split(",")[:3]]
+        r, g, b = [c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4 for c in channels]
+        return 0.2126 * r + 0.7152 * g + 0.0722 * b
+    lighter, darker = sorted((luminance(first), luminance(second)), reverse=True)
+    return (lighter + 0.05) / (darker + 0.05)
+
+
+class ResultBorderTest(unittest.TestCase):
+    """The result box is white in either colour scheme, and its frame stands
+    out from it (3:1, WCAG's measure for a control's edge)."""
+
+    def test_the_border_stands_out_from_the_box_in_either_scheme(self):
+        for scheme in ("light", "dark"):
+            with self.subTest(scheme=scheme):
+                browser = web_engines.start(ARGS.engine, scheme=scheme)
+                try:
+                    browser.open_page(ARGS.page)
+                    for entry, text in zip(ENTRIES, ["10", "100", "53", "7"]):
+                        browser.click("#" + entry)
+                        browser.press(text)
+                    browser.click("#Command1")
+                    dark, border, background, color = browser.run(
+                        "var s = getComputedStyle(document.getElementById('Label10'));"
+                        "return [matchMedia('(prefers-color-scheme: dark)').matches,"
+                        " s.borderTopColor, s.backgroundColor, s.color];")
+                    self.assertEqual(dark, scheme == "dark", "the scheme took no effect")
+                    self.assertEqual([background, color], ["rgb(255, 255, 255)", "rgb(128, 0, 0)"])
+                    self.assertGreaterEqual(contrast(border, background), 3, border)
+                    if ARGS.screenshots:
+                        browser.screenshot(os.path.join(ARGS.screenshots, "page-%s-%s.png" % (ARGS.engine, scheme)))
+                finally:
+                    browser.quit()
+
+
+@chromium_only("scripts run before the page's own")
 class EarlyPressTest(unittest.TestCase):
     """The page is drawn before its program is ready: what is pressed then is
     answered once it is, as it would have been after."""
@@ -469,7 +492,8 @@ class EarlyPressTest(unittest.TestCase):
     language, separator = PageTest.language, PageTest.separator
     setUpClass = PageTest.__dict__["setUpClass"]
     tearDownClass = PageTest.__dict__["tearDownClass"]
-    js, el, focused_id, type_into = PageTest.js, PageTest.el, PageTest.focused_id, PageTest.type_into
+    js, attr, value, click, press = PageTest.js, PageTest.attr, PageTest.value, PageTest.click, PageTest.press
+    send_keys, focused_id, type_into = PageTest.send_keys, PageTest.focused_id, PageTest.type_into
     result, expected_text, wait_for = PageTest.result, PageTest.expected_text, PageTest.wait_for
 
     def open_with(self, source, page=None):
@@ -493,13 +517,12 @@ class EarlyPressTest(unittest.TestCase):
             with self.subTest(case=case):
                 self.open_with(HOLD_PROGRAM)
                 for entry, key in zip(ENTRIES, ["flow", "length", "diameter", "pressure"]):
-                    self.el(entry).click()
-                    self.el(entry).send_keys(case[key])
+                    self.click(entry)
+                    self.press(case[key])
                 if number % 2 == 0:
-                    self.el("Command1").click()
+                    self.click("Command1")
                 else:
-                    self.driver.switch_to.active_element.send_keys(Keys.TAB)
-                    self.driver.switch_to.active_element.send_keys(Keys.SPACE)
+                    self.press(Keys.TAB, Keys.SPACE)
                 self.assertEqual(self.result()[0], "")
                 self.let_go()
                 self.wait_for("return document.getElementById('Label10').textContent !== ''")
@@ -507,7 +530,7 @@ class EarlyPressTest(unittest.TestCase):
                 self.assertEqual(text, self.expected_text(case["shown"]))
                 self.assertEqual(color, "rgb(%d, %d, %d)" % tuple(case["color"]))
                 self.assertEqual(self.focused_id(), "Command1")
-                self.assertEqual([self.el(e).get_attribute("value") for e in ENTRIES],
+                self.assertEqual([self.value(e) for e in ENTRIES],
                                  [case[k] for k in ["flow", "length", "diameter", "pressure"]])
 
     def test_hesapla_clicked_as_soon_as_it_is_there_is_answered(self):
@@ -531,21 +554,20 @@ class EarlyPressTest(unittest.TestCase):
         # By the keyboard: Down opens it, Down again moves in it, Enter takes
         # the item, and the focus stays where the user put it.
         self.open_with(HOLD_PROGRAM)
-        field = self.el("Combo1")
-        field.click()
-        field.send_keys(Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.ENTER)
-        self.assertEqual(field.get_attribute("value"), "")
+        self.click("Combo1")
+        self.press(Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.ENTER)
+        self.assertEqual(self.value("Combo1"), "")
         self.let_go()
         self.wait_for("return document.getElementById('Combo1').value !== ''")
-        self.assertEqual(field.get_attribute("value"), PIPE_SIZES[1])
-        self.assertEqual(field.get_attribute("aria-expanded"), "false")
+        self.assertEqual(self.value("Combo1"), PIPE_SIZES[1])
+        self.assertEqual(self.attr("Combo1", "aria-expanded"), "false")
         self.assertEqual(self.focused_id(), "Combo1")
         # Enter in an entry changes nothing, before as after.
         self.open_with(HOLD_PROGRAM)
-        self.el("Text2").send_keys("7", Keys.ENTER)
+        self.send_keys("Text2", "7", Keys.ENTER)
         self.let_go()
         self.assertEqual(self.focused_id(), "Text2")
-        self.assertEqual(self.el("Text2").get_attribute("value"), "7")
+        self.assertEqual(self.value("Text2"), "7")
         self.assertEqual(self.result()[0], "")
         self.assertEqual(self.js("return document.querySelectorAll('[aria-expanded=true]').length"), 0)
 
@@ -556,14 +578,11 @@ class EarlyPressTest(unittest.TestCase):
         try:
             self.open_with(WATCH_START + HOLD_PROGRAM)
             self.wait_for("return shown.indexOf('Form1 starting') >= 0", tries=500)
-            self.let_go_slowly()
+            self.js("letProgramGo()")
+            self.wait_for("return document.documentElement.dataset.ready === 'true'", tries=1500)
         finally:
             self.driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 1})
         self.assertEqual(self.js("return shown"), ["Form1", "Form1 starting", "Form1"])
-
-    def let_go_slowly(self):
-        self.js("letProgramGo()")
-        self.wait_for("return document.documentElement.dataset.ready === 'true'", tries=1500)
 
     def test_the_page_runs_without_decompression_streams(self):
         self.open_with("delete window.DecompressionStream;")
@@ -573,7 +592,7 @@ class EarlyPressTest(unittest.TestCase):
         self.type_into("Text2", "100")
         self.type_into("Combo1", "53")
         self.type_into("Combo2", "7")
-        self.el("Command1").click()
+        self.click("Command1")
         self.assertEqual(self.result(), [self.expected_text("0.199"), "rgb(128, 0, 0)"])
 
 
@@ -581,16 +600,17 @@ class ScaleTest(unittest.TestCase):
     """Every caption fits its control at device scale factors 1 and 1.5."""
 
     def test_captions_fit_at_both_scales(self):
-        for scale in (1, 1.5):
-            driver = start_browser("tr-TR", scale)
+        # WebKit's driver sets no device scale.
+        for scale in (1, 1.5) if ARGS.engine != "webkit" else (1,):
+            browser = web_engines.start(ARGS.engine, scale=scale)
             try:
-                driver.get("file://" + os.path.abspath(ARGS.page))
-                time.sleep(0.5)
+                browser.open_page(ARGS.page)
                 for entry, text in (("Text1", "10"), ("Text2", "100"),
                                     ("Combo1", '53.0  (2", DN 50)'), ("Combo2", " 7")):
-                    driver.find_element(By.ID, entry).send_keys(text)
-                driver.find_element(By.ID, "Command1").click()
-                overflowing = driver.execute_script(
+                    browser.click("#" + entry)
+                    browser.press(text)
+                browser.click("#Command1")
+                overflowing = browser.run(
                     "return Array.from(document.querySelectorAll('.label, button, .frame-title'))"
                     ".filter(e => e.id !== 'Label10' && e.offsetParent !== null &&"
                     " (e.scrollWidth > e.clientWidth + 0 || e.scrollHeight > e.clientHeight + 1))"
@@ -598,9 +618,9 @@ class ScaleTest(unittest.TestCase):
                 self.assertEqual(overflowing, [], "scale %s" % scale)
                 if ARGS.screenshots:
                     os.makedirs(ARGS.screenshots, exist_ok=True)
-                    driver.save_screenshot(os.path.join(ARGS.screenshots, "page-%s.png" % scale))
+                    browser.screenshot(os.path.join(ARGS.screenshots, "page-%s-%s.png" % (ARGS.engine, scale)))
             finally:
-                quit_browser(driver)
+                browser.quit()
 
 
 def parse_arguments(required=()):
@@ -611,6 +631,7 @@ def parse_arguments(required=()):
     parser.add_argument("--page", required=True)
     parser.add_argument("--cases", required=True, help="request_cases_json.js, run with node")
     parser.add_argument("--screenshots")
+    parser.add_argument("--engine", choices=web_engines.ENGINES, default="chromium")
     for name, text in required:
         parser.add_argument(name, required=True, help=text)
     args, rest = parser.parse_known_args()
