@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Renders the program icon from its drawings. What it writes is committed, so
-# the build needs no renderer; run this after changing a drawing:
+# the build needs no renderer; run this after changing a drawing (a test
+# renders them into a folder of its own, given as the argument, and compares):
 #   dremolan-32.png  the 32 px icon (Linux's menu, the window's own icon, the
 #                    page's)
 #   dremolan.ico     the Windows icon of every exe and of the installer:
@@ -15,6 +16,7 @@
 # icoutils, optipng: scripts/install-deps icon).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+out=${1:-$here}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 render() {
@@ -24,10 +26,10 @@ render dremolan-16.svg 16
 for size in 20 24 32 40 48 64 256; do
   render dremolan.svg "$size"
 done
-cp "$work/32.png" "$here/dremolan-32.png"
-echo "wrote $here/dremolan-32.png"
+cp "$work/32.png" "$out/dremolan-32.png"
+echo "wrote $out/dremolan-32.png"
 # -nc -nb: no fewer colour channels or bits.
 optipng -quiet -o7 -nc -nb -strip all "$work/256.png"
-icotool --create --output="$here/dremolan.ico" "$work"/{16,20,24,32,40,48,64}.png \
+icotool --create --output="$out/dremolan.ico" "$work"/{16,20,24,32,40,48,64}.png \
   --raw="$work/256.png"
-echo "wrote $here/dremolan.ico"
+echo "wrote $out/dremolan.ico"
