@@ -36,7 +36,7 @@ constexpr std::string_view kHelp =
     "yazılır. Çap, basınç ya da uzunluk sıfır ya da negatifse sonuç\n"
     "değerlendirilemez. Sonuç, yerel ayarın ondalık ayırıcısıyla yazılır.\n"
     "\n"
-    "  -h, --help     bu yardımı gösterir ve çıkar\n"
+    "  -h, --help, /? bu yardımı gösterir ve çıkar\n"
     "      --version  sürüm bilgisini gösterir ve çıkar\n"
     "      --tablo    katalogdaki 14 borunun her biri için kaybı ve sınır içinde\n"
     "                 kalan en küçük boruyu yazar; debi, uzunluk ve basınç sıfırdan\n"
@@ -166,7 +166,9 @@ int Run(const std::vector<std::string>& arguments, const std::string& separator,
   AnswerOptions& options = choices.options;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
-    if (!options_ended && argument == "-h") {
+    // -h and Windows' own /? ask for the help on every system: neither is
+    // a number a text could mean.
+    if (!options_ended && (argument == "-h" || argument == "/?")) {
       return WriteAll(streams.out, kHelp) ? kWithinLimit : OutputFailed(streams);
     }
     if (options_ended || argument.size() < 2 || argument.compare(0, 2, "--") != 0) {

@@ -4,7 +4,7 @@
 //   dremolan-hesap DEBİ UZUNLUK ÇAP BASINÇ
 //   dremolan-hesap --tablo DEBİ UZUNLUK BASINÇ
 //   dremolan-hesap --csv [--ondalik virgül|nokta]  (rows on standard input)
-//   dremolan-hesap -h | --help | --version
+//   dremolan-hesap -h | --help | /? | --version
 // An argument that starts with "--" is an option, up to a "--" that ends
 // them; any other, "-5" included, is an entry text.
 

@@ -394,16 +394,19 @@ int AnswerCsv(const std::string& separator, DecimalMark mark, const Streams& str
       diagnostics.clear();
     }
     if (out.Size() < at_least) return true;
-    const bool written = WriteAll(streams.out, out.View());
+    const bool written = WriteRows(streams.out, out.View());
     out.Clear();
     return written;
   };
   // The input's text to the rows, the answer begun with a byte order mark
-  // where the input calls for one.
+  // where the input or the system calls for one.
   bool begun = false;
+  const auto begin_rows = [&] {
+    if (MarksRows(streams.out, input.MarksOutput())) out.Put("\xEF\xBB\xBF");
+  };
   const auto read = [&](std::string_view text) {
     if (text.empty()) return;
-    if (!begun && input.MarksOutput()) out.Put("\xEF\xBB\xBF");
+    if (!begun) begin_rows();
     begun = true;
     reader.Feed(text, answer);
   };
@@ -426,7 +429,7 @@ int AnswerCsv(const std::string& separator, DecimalMark mark, const Streams& str
     Fail(streams, input.Refusal());
     return kFailed;
   }
-  if (!begun && input.MarksOutput()) out.Put("\xEF\xBB\xBF");
+  if (!begun) begin_rows();
   reader.Finish(answer);
   calculator.Summarize(diagnostics);
   if (!flush(0)) return OutputFailed(streams);

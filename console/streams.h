@@ -25,8 +25,14 @@ enum ExitStatus : int {
 };
 
 // Writes text, UTF-8, and flushes; false when the stream could not take it
-// all. The system's part: posix_output.cpp or win32_output.cpp.
+// all. The system's part, posix_output.cpp or win32_output.cpp, writes it
+// as the system reads text where the stream goes.
 bool WriteAll(std::FILE* stream, std::string_view text);
+// Writes CSV rows, UTF-8, likewise, for a spreadsheet to read.
+bool WriteRows(std::FILE* stream, std::string_view rows);
+// Whether CSV rows written to stream begin with a UTF-8 byte order mark,
+// given whether the input's encoding calls for one.
+bool MarksRows(std::FILE* stream, bool input_calls_for_mark);
 
 // "uyarı: words" and "hata: words" on standard error, one line each (a
 // message of more lines keeps them).

@@ -1,7 +1,7 @@
 // The console program on Windows: the arguments as the system holds them,
 // in UTF-16, turned into UTF-8; the decimal separator of the user's locale
 // settings; standard streams that pass bytes unchanged (win32_output.cpp
-// writes to a console window).
+// says in what encoding each output goes where).
 
 #include <windows.h>
 #include <fcntl.h>

@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPointer>
 #include <limits>
 #include <stdexcept>
 #include <utility>
@@ -203,7 +204,12 @@ void QtForm::ShowError(const UncaughtError& error) {
       box.addButton(ToQString(definition().error_messages.button), QMessageBox::AcceptRole);
   box.setDefaultButton(ok);
   box.setEscapeButton(ok);
+  // The focus back where it was once the box is closed (Hesapla, for a
+  // failed calculation): not every platform activates the window again.
+  QPointer<QWidget> focus = QApplication::focusWidget();
   box.exec();
+  window_->activateWindow();
+  if (focus != nullptr && window_->isAncestorOf(focus)) focus->setFocus(Qt::OtherFocusReason);
 }
 
 QWidget* QtForm::widget(ControlId control) const { return widgets_.at(control.index); }

@@ -62,11 +62,26 @@ mergeInto(LibraryManager.library, {
     open: function (state) {
       if (!state.list.hidden) return;
       WebCombo.expanded(state, true);
+      WebCombo.fit(state.list);
       // Start on the item the field holds, if any.
       var all = WebCombo.options(state);
       var found = -1;
       for (var i = 0; i < all.length; ++i) if (all[i].textContent === state.input.value) found = i;
       if (found >= 0) WebCombo.setActive(state, found);
+    },
+    // The open list on the screen: under its field where it has the room,
+    // else on the side with more, no higher than the room there.
+    fit: function (list) {
+      var box = list.parentNode.getBoundingClientRect();
+      var below = document.documentElement.clientHeight - box.bottom;
+      if (list.classList.contains('upward')) list.classList.remove('upward');
+      if (list.style.maxHeight) list.style.maxHeight = '';
+      var high = list.offsetHeight;
+      if (high <= below) return;
+      if (box.top > below) list.classList.add('upward');
+      // Its content's height: the room less the list's border.
+      var room = Math.min(high, Math.floor(Math.max(box.top, below)));
+      list.style.maxHeight = room - (high - list.clientHeight) + 'px';
     },
     close: function (state) {
       WebCombo.expanded(state, false);

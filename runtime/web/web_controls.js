@@ -64,6 +64,7 @@ mergeInto(LibraryManager.library, {
         WebDom.setText(element, c.caption);
         element.addEventListener('click', function () {
           _form_click(c.index);
+          WebLayout.showOutputs(WebDom.controls);
         });
         return element;
       },

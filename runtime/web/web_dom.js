@@ -163,7 +163,7 @@ mergeInto(LibraryManager.library, {
     WebDom.controls[index].element.style.color = 'rgb(' + red + ', ' + green + ', ' + blue + ')';
   },
 
-  web_set_description__deps: ['$WebDom'],
+  web_set_description__deps: ['$WebDom', '$WebLayout'],
   web_set_description: function (index, description) {
     // Beside the caption, never in it: a tool tip, and the words assistive
     // technology reads after it.
@@ -179,6 +179,7 @@ mergeInto(LibraryManager.library, {
     }
     words.textContent = UTF8ToString(description);
     control.element.title = words.textContent;
+    if (control.definition.output) WebLayout.showWords(control, words.textContent);
   },
 
   web_decimal_separator__deps: ['$WebDom', '$stringToNewUTF8'],

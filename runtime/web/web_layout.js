@@ -61,7 +61,17 @@ mergeInto(LibraryManager.library, {
       var margins =
         (parseFloat(body.marginLeft) + parseFloat(body.marginRight)) /
         parseFloat(getComputedStyle(document.documentElement).fontSize);
-      WebLayout.columnMedia = '(width < ' + (form.width / 16 + margins) + 'em), (pointer: coarse)';
+      // On a touch screen, also below the width at which the form's text
+      // would be the default size (see touchScale).
+      var width = form.width / 16 + margins;
+      var touch = width / WebLayout.textRem(form);
+      WebLayout.columnMedia =
+        '(width < ' + width + 'em), (pointer: coarse) and (width < ' + touch + 'em)';
+      WebLayout.view = {margins: margins, text: WebLayout.textRem(form), widest: 0, tallest: 0};
+    },
+    // The form's text size, in rem.
+    textRem: function (form) {
+      return (form.font.points * 96) / 72 / 16;
     },
     fitFigure: function (svg) {
       // The figure's box, from the frame's corner as the lines' coordinates
@@ -146,15 +156,98 @@ mergeInto(LibraryManager.library, {
     // The form's own layout where the window is wide enough and its text
     // fits its boxes; one column elsewhere. A minimum font size enlarges the
     // drawn text but not the boxes, which no media query sees: the text is
-    // measured.
+    // measured. On a touch screen the form's layout is enlarged (touchScale).
     chooseLayout: function () {
       var sheet = document.getElementById('one-column');
       var media = WebLayout.columnMedia;
+      WebLayout.scaleTo(1);
       if (!matchMedia(media).matches) {
         if (sheet.media !== media) sheet.media = media;
-        if (!WebLayout.textFits()) media = 'all';
+        if (matchMedia('(pointer: coarse)').matches) WebLayout.scaleTo(WebLayout.touchScale());
+        if (!WebLayout.textFits()) {
+          media = 'all';
+          WebLayout.scaleTo(1);
+        }
       }
       if (sheet.media !== media) sheet.media = media;
+    },
+    // Every length of the form is in rem: the root's font size scales it.
+    scaleTo: function (scale) {
+      WebLayout.style(document.documentElement, 'font-size', scale === 1 ? '' : scale * 100 + '%');
+    },
+    // How much a touch screen enlarges the form's layout: as far as the
+    // screen takes the form with the page's margins and three lines of the
+    // result's words under it (the page scrolls where even the default text
+    // size does not fit), up to targets 44 px high at the default size. An
+    // on-screen keyboard that takes height from the window leaves it as it
+    // was: the height is the tallest the window has had at this width.
+    touchScale: function () {
+      var html = document.documentElement;
+      // At scale 1 (chooseLayout), the default size.
+      var rem = parseFloat(getComputedStyle(html).fontSize);
+      var view = WebLayout.view;
+      if (view.widest !== html.clientWidth) view.tallest = 0;
+      view.widest = html.clientWidth;
+      view.tallest = Math.max(view.tallest, html.clientHeight);
+      var targets = WebLayout.root.querySelectorAll(
+        ':scope > input.placed, :scope > .combo, :scope > button.placed'
+      );
+      var target = Infinity;
+      targets.forEach(function (e) {
+        target = Math.min(target, parseFloat(e.style.getPropertyValue('--height')));
+      });
+      return WebLayout.scaleFor(
+        {width: view.widest / rem, height: view.tallest / rem},
+        {
+          width: parseFloat(WebLayout.root.style.getPropertyValue('--width')) + view.margins,
+          height: parseFloat(WebLayout.root.style.getPropertyValue('--height')) + view.margins,
+          text: view.text,
+          target: target,
+        }
+      );
+    },
+    // The scale for a screen of view's width and height and a form of
+    // form's width and height with its margins, its text size and its
+    // smallest target's height, all in rem: never less than the default
+    // text size.
+    scaleFor: function (view, form) {
+      var words = 3 * 1.2 * form.text;
+      var fits = Math.min(view.width / form.width, view.height / (form.height + words));
+      return Math.max(1 / form.text, Math.min(fits, 2.75 / form.target));
+    },
+    // The top-level element that holds a control: the control or its frame.
+    holder: function (element) {
+      return element.closest('.form > *');
+    },
+    // An output's words in sight under it where no hover shows its tool tip:
+    // on a touch screen and in one column (the style sheet shows them
+    // there), after the element that holds it. A screen reader reads them
+    // in its description: this copy is hidden from it.
+    showWords: function (control, text) {
+      var id = control.name + '-words';
+      var words = document.getElementById(id);
+      if (!words) {
+        var holder = WebLayout.holder(control.element);
+        words = document.createElement('p');
+        words.id = id;
+        words.className = 'words';
+        words.setAttribute('aria-hidden', 'true');
+        WebLayout.style(words, 'order', holder.style.getPropertyValue('order'));
+        holder.after(words);
+      }
+      words.textContent = text;
+    },
+    // After a press, each output and its words brought on the screen where
+    // they are off it (a column longer than the screen).
+    showOutputs: function (all) {
+      all.forEach(function (c) {
+        if (!c || !c.definition.output) return;
+        [WebLayout.holder(c.element), document.getElementById(c.name + '-words')].forEach(
+          function (e) {
+            if (e) e.scrollIntoView({block: 'nearest'});
+          }
+        );
+      });
     },
     textFits: function () {
       var texts = WebLayout.root.querySelectorAll('.label, button');

@@ -229,8 +229,12 @@ void Win32Form::Show(std::optional<ControlId> first) {
 }
 
 void Win32Form::ShowError(const UncaughtError& error) {
+  // Back where it was once the box is closed (Hesapla, for a failed
+  // calculation), whatever order the box's activations came in.
+  KeepFocus();
   MessageBoxW(window_, Widen(error.message).c_str(), Widen(definition().caption).c_str(),
               MB_OK | MB_ICONERROR);
+  RestoreFocus();
 }
 
 std::string Win32Form::ControlText(ControlId id) const {

@@ -25,6 +25,9 @@
 //     as the control's accessible description; Announce as the name of the
 //     form's output label, a polite live region, and the live-region event
 //     (win32_accessibility);
+//   - the focus kept as a dialog manager keeps it: the control that had it
+//     when the window was deactivated (another window activated, the error
+//     box opened) has it again when the window is activated;
 //   - the Form operations, the user's decimal separator from the locale,
 //     and errors that leave a handler shown in a message box while the
 //     window goes on.
@@ -130,6 +133,9 @@ class Win32Form final : public FormBase {
   // current DPI.
   void SizeToClient(int left, int top);
   bool Dispatch(MSG& message);
+  // The control with the focus, kept on deactivation, and given it again.
+  void KeepFocus();
+  bool RestoreFocus();
 
   HWND window_ = nullptr;
   HWND tool_tips_ = nullptr;
@@ -140,6 +146,8 @@ class Win32Form final : public FormBase {
   std::vector<std::pair<ControlId, std::wstring>> units_;
   std::string decimal_separator_;
   int dpi_ = kReferenceDpi;
+  // The control that had the focus when the window was last deactivated.
+  HWND kept_focus_ = nullptr;
   bool closed_ = false;
 };
 

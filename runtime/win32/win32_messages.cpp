@@ -1,5 +1,6 @@
 // The window's messages: the window procedure, the colours and drawing of
-// labels, clicks, and the message loop that tests pump by hand.
+// labels, clicks, the focus kept through a deactivation, and the message
+// loop that tests pump by hand.
 
 #include <algorithm>
 #include <string>
@@ -65,6 +66,19 @@ LRESULT Win32Form::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       // in both halves of wparam, and where the system suggests the window.
       ChangeDpi(HIWORD(wparam), *reinterpret_cast<const RECT*>(lparam));
       return 0;
+    case WM_ACTIVATE:
+      // DefWindowProc would give the focus to the window itself, where no
+      // key reaches a control.
+      if (LOWORD(wparam) == WA_INACTIVE) {
+        KeepFocus();
+      } else if (HIWORD(wparam) == 0 && RestoreFocus()) {
+        return 0;
+      }
+      return DefWindowProcW(window_, message, wparam, lparam);
+    case WM_SETFOCUS:
+      // Restored from the taskbar, or given the focus by the system.
+      RestoreFocus();
+      return 0;
     case WM_CLOSE:
       DestroyWindow(window_);
       return 0;
@@ -75,6 +89,19 @@ LRESULT Win32Form::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     default:
       return DefWindowProcW(window_, message, wparam, lparam);
   }
+}
+
+void Win32Form::KeepFocus() {
+  HWND focus = GetFocus();
+  if (focus != nullptr && IsChild(window_, focus)) kept_focus_ = focus;
+}
+
+bool Win32Form::RestoreFocus() {
+  if (kept_focus_ == nullptr || !IsWindow(kept_focus_) || !IsChild(window_, kept_focus_)) {
+    return false;
+  }
+  SetFocus(kept_focus_);
+  return true;
 }
 
 bool Win32Form::Dispatch(MSG& message) {

@@ -1,7 +1,5 @@
 #include "runtime/win32/win32_widgets.h"
 
-#include <commctrl.h>
-
 #include <algorithm>
 #include <utility>
 
@@ -11,23 +9,30 @@
 namespace runtime::win32 {
 namespace {
 
-constexpr UINT_PTR kFrameSubclass = 1;
+// A frame with lines on it has a window procedure of ours in front of its
+// own, which the frame keeps in this property with the lines. Plain
+// subclassing, not comctl32's SetWindowSubclass: the comctl32 5.82 of an XP
+// without the manifest's version 6 exports that by ordinal only.
+constexpr wchar_t kFrameLinesProperty[] = L"Dremolan.FrameLines";
 
 struct FrameLines {
   std::vector<LineDefinition> lines;
   const int* dpi;
+  WNDPROC frame_proc;  // the frame's own
 };
 
-LRESULT CALLBACK FrameProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
-                           DWORD_PTR data) {
+LRESULT CALLBACK FrameProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  auto* frame = static_cast<FrameLines*>(GetPropW(hwnd, kFrameLinesProperty));
+  if (frame == nullptr) return DefWindowProcW(hwnd, message, wparam, lparam);
+  const WNDPROC frame_proc = frame->frame_proc;
   if (message == WM_NCDESTROY) {
-    delete reinterpret_cast<FrameLines*>(data);
-    RemoveWindowSubclass(hwnd, FrameProc, kFrameSubclass);
-    return DefSubclassProc(hwnd, message, wparam, lparam);
+    SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(frame_proc));
+    RemovePropW(hwnd, kFrameLinesProperty);
+    delete frame;
+    return CallWindowProcW(frame_proc, hwnd, message, wparam, lparam);
   }
-  const LRESULT result = DefSubclassProc(hwnd, message, wparam, lparam);
+  const LRESULT result = CallWindowProcW(frame_proc, hwnd, message, wparam, lparam);
   if (message == WM_PAINT) {
-    const auto* frame = reinterpret_cast<const FrameLines*>(data);
     const int dpi = *frame->dpi;
     HDC dc = GetDC(hwnd);
     HGDIOBJ old = SelectObject(dc, GetStockObject(BLACK_PEN));
@@ -147,8 +152,10 @@ void DrawBoxLabel(HWND label, HDC dc, RECT rect, const BoxLook& look) {
 }
 
 void DrawLinesOnFrame(HWND frame, std::vector<LineDefinition> lines, const int& dpi) {
-  auto* made = new FrameLines{std::move(lines), &dpi};
-  SetWindowSubclass(frame, FrameProc, kFrameSubclass, reinterpret_cast<DWORD_PTR>(made));
+  auto* made = new FrameLines{std::move(lines), &dpi, nullptr};
+  made->frame_proc = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(frame, GWLP_WNDPROC));
+  SetPropW(frame, kFrameLinesProperty, made);
+  SetWindowLongPtrW(frame, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FrameProc));
 }
 
 }  // namespace runtime::win32

@@ -156,11 +156,14 @@ TEST(CommandLine, HelpAndVersionInTheUsualForm) {
   EXPECT_EQ(help.out.rfind("Kullanım: dremolan-hesap DEBİ UZUNLUK ÇAP BASINÇ\n", 0), 0u)
       << help.out;
   for (const char* option :
-       {"--tablo", "--csv", "--ondalik", "-h, --help", "--version", "Çıkış durumu", "  3  ",
+       {"--tablo", "--csv", "--ondalik", "-h, --help, /?", "--version", "Çıkış durumu", "  3  ",
         "mutlak basınç", "--sinir", "--hiz-siniri", "--mutlak", "--debi-birimi", "hız (m/s)"}) {
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
   }
   EXPECT_EQ(RunProgram({"-h"}).out, help.out);
+  const auto slash = RunProgram({"/?"});
+  EXPECT_EQ(slash.status, 0);
+  EXPECT_EQ(slash.out, help.out);
   const auto version = RunProgram({"10", "--version"});
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, "dremolan-hesap (Dremolan) " DREMOLAN_VERSION "\n");

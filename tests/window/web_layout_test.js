@@ -2,6 +2,7 @@
 // document of prerender_dom.js, for forms other than the calculator's: it
 // follows each entry's caption and unit as the definition links them, and
 // the order the controls were made in, wherever the definition places them.
+// Then the scale of the form's layout on a touch screen.
 //   node web_layout_test.js runtime/web/web_layout.js runtime/web/prerender_dom.js
 'use strict';
 
@@ -109,4 +110,33 @@ const cases = [
 
 for (const c of cases) {
   test(c.name, () => assert.deepStrictEqual(orderOf(c.controls), c.order));
+}
+
+// How much a touch screen enlarges the form's layout, for the calculator's
+// form (in rem, with the page's margins: 427 × 167 px, text 11 px, entries
+// 21 px high at the least): what the scale does to the form on each screen.
+const form = {width: 27.6875, height: 11.4375, text: 0.6875, target: 1.3125};
+const words = 3 * 1.2 * form.text;
+const scales = [
+  {
+    name: 'a landscape phone: the form and its words as high as the screen',
+    view: {width: 46.25, height: 22.5},
+    holds: s => Math.abs(s * (form.height + words) - 22.5) < 1e-9 && s * form.width <= 46.25,
+  },
+  {
+    name: 'a tablet: targets 44 px high, no larger',
+    view: {width: 64, height: 48},
+    holds: s => Math.abs(s * form.target - 2.75) < 1e-9,
+  },
+  {
+    name: 'a screen too low even at the default text size: that size, the page scrolls',
+    view: {width: 46.25, height: 15},
+    holds: s => Math.abs(s * form.text - 1) < 1e-9,
+  },
+];
+for (const c of scales) {
+  test(c.name, () => {
+    const scale = WebLayout.scaleFor(c.view, form);
+    assert.ok(c.holds(scale), String(scale));
+  });
 }

@@ -35,8 +35,9 @@ VIEWPORTS = [
     ("tablet-768", 768, 1024, 1, False, True),
     ("desktop", 640, 420, 1, False, True),
     ("desktop-1.5", 640, 420, 1.5, False, True),
-    # A touch screen as wide as a desktop: 16 px text needs one column there too.
-    ("touch-1024", 1024, 768, 2, True, False),
+    # Touch screens wide enough for the form's layout at 16 px text or more.
+    ("phone-landscape", 740, 360, 3, True, True),
+    ("touch-1024", 1024, 768, 2, True, True),
 ]
 
 # Every control's box in the viewport; the frame's controls apart from the
@@ -49,6 +50,7 @@ return {top: Array.from(document.querySelectorAll('.form > .placed')).map(box),
         frame: Array.from(frame.querySelectorAll(':scope > .placed:not(svg)')).map(box),
         width: document.documentElement.clientWidth, height: document.documentElement.clientHeight,
         scrollWidth: document.documentElement.scrollWidth,
+        pixel: parseFloat(getComputedStyle(document.documentElement).fontSize) / 16,
         oneColumn: getComputedStyle(document.querySelector('.form')).display === 'grid'};
 """
 
@@ -87,14 +89,15 @@ image.src = 'data:image/png;base64,' + arguments[0];
 """
 
 
-def overlapping(boxes):
+def overlapping(boxes, pixel=1):
     """Pairs of boxes that share more than a pixel each way: the window's own
-    twips let two neighbours touch by one."""
+    twips let two neighbours touch by one, which is more than one CSS pixel
+    in a form drawn larger (pixel, in CSS pixels)."""
     pairs = []
     for i, a in enumerate(boxes):
         for b in boxes[i + 1:]:
-            if (min(a["right"], b["right"]) - max(a["left"], b["left"]) > 1 and
-                    min(a["bottom"], b["bottom"]) - max(a["top"], b["top"]) > 1):
+            if (min(a["right"], b["right"]) - max(a["left"], b["left"]) > pixel and
+                    min(a["bottom"], b["bottom"]) - max(a["top"], b["top"]) > pixel):
                 pairs.append((a["id"], b["id"]))
     return pairs
 
@@ -174,8 +177,8 @@ class AccessTest(unittest.TestCase):
                 for box in boxes["top"] + boxes["frame"]:
                     self.assertTrue(box["left"] >= 0 and box["top"] >= 0 and box["right"] <= boxes["width"]
                                     and box["bottom"] <= boxes["height"], box)
-                self.assertEqual(overlapping(boxes["top"]), [])
-                self.assertEqual(overlapping(boxes["frame"]), [])
+                self.assertEqual(overlapping(boxes["top"], boxes["pixel"]), [])
+                self.assertEqual(overlapping(boxes["frame"], boxes["pixel"]), [])
                 self.screenshot("page-%s-light" % name)
                 self.emulate(width, height, scale, touch, [("prefers-color-scheme", "dark")])
                 self.screenshot("page-%s-dark" % name)

@@ -1,6 +1,7 @@
 // The live window used as a user uses it, on every backend: requests typed
 // and picked by the keyboard, the request table, Enter in the entries and
-// on the button, repeated presses, a failed calculation, and a pasted text
+// on the button, repeated presses, a failed calculation, the focus kept
+// through the error box and a switch to another window, and a pasted text
 // longer than an edit field's own limit.
 
 #include <cstring>
@@ -140,6 +141,29 @@ TEST_F(Behaviour, FailureLeavesTheResultAndReportsOnce) {
   EXPECT_EQ(w().ResultText(), w().Shown("0.054"));
   EXPECT_EQ(w().ResultColor(), kDarkCyanRgb);
   EXPECT_EQ(w().Errors().size(), 2u);
+}
+
+// The window's own error box, answered as a user does.
+class ErrorBox : public WindowCase {
+ protected:
+  ErrorBox() : WindowCase(DriverOptions{false, false, true}) {}
+};
+
+TEST_F(ErrorBox, GivesTheFocusBackToHesaplaWhereSpaceCalculatesAgain) {
+  w().TypeRequest("-5", "100", "53", "7");
+  w().SetFocus(Control::Command1);
+  w().Press(Key::Space);
+  ASSERT_EQ(w().ErrorBoxesAnswered(), 1);
+  EXPECT_EQ(w().Focus(), Control::Command1);
+  w().Press(Key::Space);
+  EXPECT_EQ(w().ErrorBoxesAnswered(), 2);
+  EXPECT_EQ(w().Focus(), Control::Command1);
+}
+
+TEST_F(Behaviour, SwitchingToAnotherWindowAndBackKeepsTheFocus) {
+  w().SetFocus(Control::Combo2);
+  w().SwitchAwayAndBack();
+  EXPECT_EQ(w().Focus(), Control::Combo2);
 }
 
 TEST_F(Behaviour, PressingAgainGivesTheSameTextAndColour) {

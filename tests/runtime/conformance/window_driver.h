@@ -63,11 +63,15 @@ struct Image {
   }
 };
 
-// What a driver is made with: the colour scheme the window opens in, and
-// whether it listens as assistive technology does.
+// What a driver is made with: the colour scheme the window opens in,
+// whether it listens as assistive technology does, and whether the window
+// shows its errors in its own message box, which the driver answers by
+// pressing its button as a user does (Errors() then stays empty;
+// ErrorBoxesAnswered() counts the boxes).
 struct DriverOptions {
   bool dark_theme = false;
   bool hear_announcements = false;
+  bool show_error_boxes = false;
 };
 
 class WindowDriver {
@@ -116,6 +120,9 @@ class WindowDriver {
   // How many announcements assistive technology has been given since the
   // window opened; only when made with hear_announcements.
   virtual int Announcements() = 0;
+  // How many error boxes the driver has answered; only when made with
+  // show_error_boxes.
+  virtual int ErrorBoxesAnswered() = 0;
 
   // The user.
   // Gives an entry the focus, selects what it holds and types text (UTF-8)
@@ -134,6 +141,9 @@ class WindowDriver {
   // Opens a list with F4, moves down to its item index and takes it with
   // Enter.
   virtual void Pick(Control list, int index) = 0;
+  // Another window activated, then the window again, as when the user
+  // switches to another program and back.
+  virtual void SwitchAwayAndBack() = 0;
 
   // What the cases say most often.
   void TypeRequest(const window_test::RequestCase& c) {

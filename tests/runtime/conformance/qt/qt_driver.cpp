@@ -9,6 +9,7 @@
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QImage>
+#include <QMessageBox>
 #include <QTest>
 #include <cmath>
 
@@ -82,9 +83,21 @@ QtDriver::QtDriver(const DriverOptions& options) : options_(options) {
     g_previous_handler = QAccessible::installUpdateHandler(CollectAnnouncements);
     g_announced.clear();
   }
-  form_ = std::make_unique<runtime::qt::QtForm>(
-      window::Form1Definition(), window::Form1Events(state_),
-      [this](const runtime::UncaughtError& error) { errors_.push_back(error); });
+  runtime::ErrorReporter collect;
+  if (options_.show_error_boxes) {
+    // The box's own event loop runs the timer; Enter presses its button.
+    QObject::connect(&box_answerer_, &QTimer::timeout, [this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr || !box->isVisible()) return;
+      ++boxes_answered_;
+      QTest::keyClick(box, Qt::Key_Enter);
+    });
+    box_answerer_.start(10);
+  } else {
+    collect = [this](const runtime::UncaughtError& error) { errors_.push_back(error); };
+  }
+  form_ = std::make_unique<runtime::qt::QtForm>(window::Form1Definition(),
+                                                window::Form1Events(state_), collect);
   form_->Start();
   if (!QTest::qWaitForWindowActive(form_->window())) ADD_FAILURE() << "the window is not active";
 }
@@ -192,6 +205,21 @@ Image QtDriver::Grab(Control control) {
 
 int QtDriver::Announcements() { return static_cast<int>(g_announced.size()); }
 
+int QtDriver::ErrorBoxesAnswered() {
+  if (!options_.show_error_boxes) ADD_FAILURE() << "error boxes are not shown";
+  return boxes_answered_;
+}
+
+void QtDriver::SwitchAwayAndBack() {
+  QWidget other;
+  other.resize(200, 100);
+  other.show();
+  other.activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&other));
+  form_->window()->activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(form_->window()));
+}
+
 void QtDriver::TypeInto(Control entry, const std::string& text) {
   QTest::mouseClick(EditField(entry), Qt::LeftButton);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
@@ -210,7 +238,14 @@ void QtDriver::Paste(Control entry, const std::string& text) {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
 }
 
-void QtDriver::Press(Key key) { QTest::keyClick(QApplication::focusWidget(), QtKey(key)); }
+void QtDriver::Press(Key key) {
+  const int boxes = boxes_answered_;
+  QTest::keyClick(QApplication::focusWidget(), QtKey(key));
+  // An error box answered: the window active again, as the user sees it.
+  if (boxes_answered_ != boxes && !QTest::qWaitForWindowActive(form_->window())) {
+    ADD_FAILURE() << "the window is not active after the error box";
+  }
+}
 
 void QtDriver::Click(Control control) {
   QWidget* target = Widget(control);

@@ -1,7 +1,8 @@
 #pragma once
 
 // The calculator window built by the Qt backend and shown offscreen, with
-// errors collected instead of shown in a message box, driven as a user does
+// errors collected instead of shown in a message box (or shown, and
+// answered), driven as a user does
 // through QTest's keys and clicks. The conformance cases use it as their
 // driver; the Qt backend's own tests reach its widgets.
 
@@ -12,6 +13,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QString>
+#include <QTimer>
 #include <memory>
 #include <vector>
 
@@ -65,6 +67,7 @@ class QtDriver : public WindowDriver {
   conversions::Rgb ForeColor(Control label) override;
   Image Grab(Control control) override;
   int Announcements() override;
+  int ErrorBoxesAnswered() override;
   void TypeInto(Control entry, const std::string& text) override;
   void Type(const std::string& text) override;
   void Paste(Control entry, const std::string& text) override;
@@ -72,10 +75,14 @@ class QtDriver : public WindowDriver {
   void Click(Control control) override;
   void SetFocus(Control control) override;
   void Pick(Control list, int index) override;
+  void SwitchAwayAndBack() override;
 
  private:
   DriverOptions options_;
   QPalette saved_palette_;
+  // Answers the window's error boxes, with show_error_boxes.
+  QTimer box_answerer_;
+  int boxes_answered_ = 0;
   calc::CalculationState state_;
   std::vector<runtime::UncaughtError> errors_;
   std::unique_ptr<runtime::qt::QtForm> form_;

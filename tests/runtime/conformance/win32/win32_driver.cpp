@@ -55,6 +55,24 @@ void CALLBACK OnLiveRegion(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG object, L
   }
 }
 
+// The error boxes of this thread, each answered as it is activated by a
+// press of its one button.
+int g_boxes_answered = 0;
+
+LRESULT CALLBACK AnswerErrorBox(int code, WPARAM wparam, LPARAM lparam) {
+  if (code == HCBT_ACTIVATE) {
+    HWND box = reinterpret_cast<HWND>(wparam);
+    wchar_t kind[16] = {};
+    GetClassNameW(box, kind, 16);
+    if (std::wstring(kind) == L"#32770") {
+      ++g_boxes_answered;
+      PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                   reinterpret_cast<LPARAM>(GetDlgItem(box, IDOK)));
+    }
+  }
+  return CallNextHookEx(nullptr, code, wparam, lparam);
+}
+
 conversions::Rgb ToRgb(COLORREF color) {
   return {GetRValue(color), GetGValue(color), GetBValue(color)};
 }
@@ -75,14 +93,22 @@ Win32Driver::Win32Driver(const DriverOptions& options) : options_(options) {
                             GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
     if (hook_ == nullptr) ADD_FAILURE() << "no hook for the live-region event";
   }
-  form_ = std::make_unique<runtime::win32::Win32Form>(
-      window::Form1Definition(), window::Form1Events(state_),
-      [this](const runtime::UncaughtError& error) { errors_.push_back(error); });
+  runtime::ErrorReporter collect;
+  if (options_.show_error_boxes) {
+    g_boxes_answered = 0;
+    box_hook_ = SetWindowsHookExW(WH_CBT, AnswerErrorBox, nullptr, GetCurrentThreadId());
+    if (box_hook_ == nullptr) ADD_FAILURE() << "no hook for the error boxes";
+  } else {
+    collect = [this](const runtime::UncaughtError& error) { errors_.push_back(error); };
+  }
+  form_ = std::make_unique<runtime::win32::Win32Form>(window::Form1Definition(),
+                                                      window::Form1Events(state_), collect);
   form_->Start();
   Pump();
 }
 
 Win32Driver::~Win32Driver() {
+  if (box_hook_ != nullptr) UnhookWindowsHookEx(box_hook_);
   if (hook_ != nullptr) UnhookWinEvent(hook_);
   form_.reset();
   colors_.reset();
@@ -364,6 +390,25 @@ void Win32Driver::Pick(Control list, int index) {
   for (int i = 0; i < 40 && Selected(list) != index; ++i) Press(Key::Down);
   PressVirtualKey(VK_RETURN);
   EXPECT_FALSE(SendMessageW(Handle(list), CB_GETDROPPEDSTATE, 0, 0)) << "the list stayed open";
+}
+
+int Win32Driver::ErrorBoxesAnswered() {
+  if (!options_.show_error_boxes) ADD_FAILURE() << "error boxes are not shown";
+  return g_boxes_answered;
+}
+
+void Win32Driver::SwitchAwayAndBack() {
+  HWND other = CreateWindowExW(0, L"STATIC", L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100,
+                               nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  ASSERT_NE(other, nullptr);
+  SetActiveWindow(other);
+  Pump();
+  EXPECT_EQ(GetActiveWindow(), other);
+  SetActiveWindow(form_->window());
+  Pump();
+  EXPECT_EQ(GetActiveWindow(), form_->window());
+  DestroyWindow(other);
+  Pump();
 }
 
 std::unique_ptr<WindowDriver> MakeDriver(const DriverOptions& options) {

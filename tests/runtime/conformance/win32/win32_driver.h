@@ -3,7 +3,7 @@
 // The calculator window built by the Win32 backend and driven in-process
 // under Wine: messages as the keyboard and the mouse send them, through the
 // same loop with IsDialogMessage as the program's, with errors collected
-// instead of shown in a message box. The conformance cases use it as their
+// instead of shown in a message box (or shown, and answered). The conformance cases use it as their
 // driver; the Win32 backend's own tests reach its window handles.
 
 #include <windows.h>
@@ -63,6 +63,7 @@ class Win32Driver : public WindowDriver {
   conversions::Rgb ForeColor(Control label) override;
   Image Grab(Control control) override;
   int Announcements() override { return static_cast<int>(LiveRegionEvents().size()); }
+  int ErrorBoxesAnswered() override;
   void TypeInto(Control entry, const std::string& text) override;
   void Type(const std::string& text) override;
   void Paste(Control entry, const std::string& text) override;
@@ -70,6 +71,7 @@ class Win32Driver : public WindowDriver {
   void Click(Control control) override;
   void SetFocus(Control control) override;
   void Pick(Control list, int index) override;
+  void SwitchAwayAndBack() override;
 
  private:
   class SystemColors;
@@ -78,6 +80,7 @@ class Win32Driver : public WindowDriver {
   DriverOptions options_;
   std::unique_ptr<SystemColors> colors_;
   HWINEVENTHOOK hook_ = nullptr;
+  HHOOK box_hook_ = nullptr;
   calc::CalculationState state_;
   std::vector<runtime::UncaughtError> errors_;
   std::unique_ptr<runtime::win32::Win32Form> form_;
