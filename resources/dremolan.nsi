@@ -53,14 +53,20 @@ OutFile "${OUTFILE}"
 ; No InstallDir: the install mode gives the folder, unless /D= names one.
 BrandingText "Dremolan ${VERSION}"
 
+; The version information, in Turkish (1055) as the exes' is: the one
+; block that Properties > Details reads.
+!define TURKISH 1055
 VIProductVersion "${VERSION}.0"
 VIFileVersion "${VERSION}.0"
-VIAddVersionKey /LANG=0 "ProductName" "Dremolan"
-VIAddVersionKey /LANG=0 "ProductVersion" "${VERSION}"
-VIAddVersionKey /LANG=0 "FileVersion" "${VERSION}"
-VIAddVersionKey /LANG=0 "CompanyName" "${PUBLISHER}"
-VIAddVersionKey /LANG=0 "LegalCopyright" "${PUBLISHER}"
-VIAddVersionKey /LANG=0 "FileDescription" "Dremolan ${VERSION} kurulumu"
+VIAddVersionKey /LANG=${TURKISH} "ProductName" "Dremolan"
+VIAddVersionKey /LANG=${TURKISH} "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=${TURKISH} "FileVersion" "${VERSION}"
+VIAddVersionKey /LANG=${TURKISH} "CompanyName" "${PUBLISHER}"
+; The copyright of resources/debian/copyright, as in the program's exes
+; (cmake/windows-resources.cmake); /DCOPYRIGHT_YEAR and /DCOPYRIGHT_HOLDER.
+VIAddVersionKey /LANG=${TURKISH} "LegalCopyright" "© ${COPYRIGHT_YEAR} ${COPYRIGHT_HOLDER}. Tüm hakları saklıdır."
+VIAddVersionKey /LANG=${TURKISH} "FileDescription" "Dremolan ${VERSION} kurulumu"
+VIAddVersionKey /LANG=${TURKISH} "OriginalFilename" "dremolan-${VERSION}-windows-x86-setup.exe"
 
 ; The install modes: for all users where the rights allow it, the page to
 ; choose, /AllUsers and /CurrentUser.

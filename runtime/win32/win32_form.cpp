@@ -29,7 +29,10 @@ void RegisterWindowClass(HINSTANCE instance) {
     window_class.lpfnWndProc = DefWindowProcW;  // replaced per window below
     window_class.hInstance = instance;
     window_class.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
-    window_class.hIconSm = window_class.hIcon;
+    // No small icon of its own: Windows takes the title bar's and the
+    // taskbar's from the same icon resource, in the size it draws them
+    // (the 16 px image at 96 dpi), rather than shrinking the large one.
+    window_class.hIconSm = nullptr;
     window_class.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // the arrow
     window_class.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
     window_class.lpszClassName = kWindowClass;
