@@ -1,9 +1,9 @@
 #include "console/answer_options.h"
 
 #include <cmath>
-#include <cstdio>
 #include <exception>
 #include <limits>
+#include <string>
 
 #include "request/grade.h"
 #include "runtime/conversions/decimal_digits.h"
@@ -147,17 +147,24 @@ ShownSpeed ShowSpeed(double speed, std::string_view separator) {
     shown.value = speed < 0.0 ? -tenths_read : tenths_read;
     return shown;
   }
-  // Far beyond any pipe's: in exponent form, as the C locale writes it.
-  char fixed[sizeof shown.text - 8];
-  const int written = std::snprintf(fixed, sizeof fixed, "%.1e", speed);
-  if (written <= 0 || static_cast<std::size_t>(written) >= sizeof fixed) return shown;
-  for (int i = 0; i < written; ++i) {
-    if (fixed[i] == '.') {
-      for (char c : separator) *p++ = c;
-    } else {
-      *p++ = fixed[i];
-    }
+  // Far beyond any pipe's (10^18 m/s and more, where a double is a whole
+  // number and every digit is exact): two significant digits in exponent
+  // form, as 2,7e+39, rounded as above.
+  const std::string integer = conversions::FixedDigits(magnitude, 0);
+  int exponent = static_cast<int>(integer.size()) - 1;
+  int lead = (integer[0] - '0') * 10 + (integer[1] - '0') + (integer[2] >= '5' ? 1 : 0);
+  if (lead == 100) {
+    lead = 10;
+    ++exponent;
   }
+  if (speed < 0.0) *p++ = '-';
+  *p++ = static_cast<char>('0' + lead / 10);
+  for (char c : separator) *p++ = c;
+  *p++ = static_cast<char>('0' + lead % 10);
+  *p++ = 'e';
+  *p++ = '+';
+  const std::string power = std::to_string(exponent);
+  for (char c : power) *p++ = c;
   shown.size = static_cast<std::size_t>(p - shown.text);
   shown.value = speed;
   return shown;

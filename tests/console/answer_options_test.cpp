@@ -93,6 +93,10 @@ TEST(AnswerOptions, TheAirsSpeedAsShown) {
       {10.0f, 53.0f, -2.0f, ",", ""},
       // Far beyond a pipe's: still a number.
       {1e30f, 1e-3f, 7.0f, ".", "2.7e+39"},
+      {1e30f, 1e-3f, 7.0f, ",", "2,7e+39"},
+      // 9.98e+20 rounds up into the next power of ten; 9.93e+20 does not.
+      {3.72e11f, 1e-3f, 7.0f, ".", "1.0e+21"},
+      {3.7e11f, 1e-3f, 7.0f, ".", "9.9e+20"},
   };
   for (const SpeedCase& c : cases) {
     const double speed = console::AirSpeed(c.flow, c.diameter, c.gauge);
