@@ -24,9 +24,9 @@ mergeInto(LibraryManager.library, {
       var dialog = document.createElement('dialog');
       dialog.className = 'dialog';
       WebDialog.takeFaces(dialog);
-      dialog.setAttribute('role', 'alertdialog');
+      // The title and the message describe the focused button too: of a
+      // dialog, Orca reads in Firefox only the button, in Chromium its name.
       dialog.setAttribute('aria-labelledby', 'error-title');
-      dialog.setAttribute('aria-describedby', 'error-message');
       var heading = document.createElement('h2');
       heading.id = 'error-title';
       heading.textContent = title;
@@ -36,6 +36,7 @@ mergeInto(LibraryManager.library, {
       var ok = document.createElement('button');
       ok.type = 'button';
       ok.textContent = button;
+      ok.setAttribute('aria-describedby', 'error-title error-message');
       dialog.appendChild(heading);
       dialog.appendChild(text);
       dialog.appendChild(ok);

@@ -74,6 +74,23 @@ mergeInto(LibraryManager.library, {
     },
     status: null,
     announcing: 0,
+    // The live region describes the control that has the focus (Hesapla)
+    // while it keeps it: Orca in Chromium leaves the region's change unsaid
+    // but speaks a change of the focused control's description.
+    describeFocus: function () {
+      var focused = document.activeElement;
+      var before = focused.getAttribute('aria-describedby');
+      if (!WebDom.root.contains(focused) || /(^| )status$/.test(before)) return;
+      focused.setAttribute('aria-describedby', (before ? before + ' ' : '') + 'status');
+      focused.addEventListener(
+        'blur',
+        function () {
+          if (before) focused.setAttribute('aria-describedby', before);
+          else focused.removeAttribute('aria-describedby');
+        },
+        {once: true}
+      );
+    },
     // Out of sight, not out of the accessibility tree (the page's style
     // sheet says how); a class already there is left alone.
     hideVisually: function (element) {
@@ -103,6 +120,7 @@ mergeInto(LibraryManager.library, {
     // changes only of a region it already knows.
     WebDom.status = WebDom.within(root, '[role=status]', 'div');
     WebDom.status.setAttribute('role', 'status');
+    WebDom.status.id = 'status';
     WebDom.hideVisually(WebDom.status);
     WebDom.put(root, WebDom.status);
     WebDom.put(document.body, root);
@@ -195,13 +213,15 @@ mergeInto(LibraryManager.library, {
   web_announce__deps: ['$WebDom'],
   web_announce: function (words) {
     // Emptied now and filled a moment later, so that the same words again
-    // are a change a screen reader speaks.
+    // are a change a screen reader speaks. They come as a paragraph: Orca
+    // speaks an element added to a live region (in Firefox), not bare text.
     words = UTF8ToString(words);
     var region = WebDom.status;
     region.textContent = '';
+    WebDom.describeFocus();
     clearTimeout(WebDom.announcing);
     WebDom.announcing = setTimeout(function () {
-      region.textContent = words;
+      region.appendChild(document.createElement('p')).textContent = words;
     }, 100);
   },
 

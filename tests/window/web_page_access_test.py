@@ -267,6 +267,45 @@ class AccessTest(unittest.TestCase):
         self.assertEqual(self.js(dialogs), [])
         self.assertEqual(self.js("return document.activeElement.id"), "Command1")
 
+    # Heard with Orca: in Firefox it speaks an element added to a live region,
+    # not bare text, in Chromium neither but a change of the focused control's
+    # description; of the error dialog it reads in Firefox only the focused
+    # button, which the dialog's title and message therefore describe.
+    def accessible(self, selector):
+        root = self.cdp("DOM.getDocument", {"depth": 0})["root"]["nodeId"]
+        node = self.cdp("DOM.querySelector", {"nodeId": root, "selector": selector})["nodeId"]
+        self.assertNotEqual(node, 0, selector)
+        found = self.cdp("Accessibility.getPartialAXTree", {"nodeId": node, "fetchRelatives": False})
+        return [found["nodes"][0].get(field, {}).get("value", "") for field in ("role", "name", "description")]
+
+    @chromium_only("the accessibility tree as Chromium hands it over")
+    def test_the_words_are_a_new_paragraph_and_describe_hesapla_and_the_dialog_its_button(self):
+        self.open()
+        case = case_of_colour(RED)
+        self.fill(case)
+        self.js("document.getElementById('Command1').focus()")
+        for press in ("first", "repeat"):
+            self.browser.press(Keys.SPACE)
+            self.wait_for("return document.querySelector('[role=status] p')", "no words")
+            words = self.js("var r = document.querySelector('[role=status]');"
+                            "return [r.children.length, r.textContent]")
+            self.assertEqual(words[0], 1, press)
+            self.assertIn(case["grade"], words[1])
+            self.assertEqual(self.accessible("[role=status] p")[0], "paragraph", press)
+            self.assertEqual(self.accessible("#Command1"), ["button", "Hesapla", words[1]], press)
+        # Away from Hesapla, the words describe it no longer; an entry keeps
+        # its unit.
+        self.browser.click("#Combo2")
+        self.assertEqual(self.accessible("#Command1")[2], "")
+        self.assertEqual(self.accessible("#Combo2")[2], "bar (efektif)")
+        self.fill(dict(case, flow="-5"))
+        self.browser.click("#Command1")
+        message = " ".join(self.js("return document.querySelector('dialog p').textContent").split())
+        self.assertIn("negatif", message)
+        self.assertEqual(self.accessible("dialog")[:2], ["dialog", "Dremolan"])
+        self.assertEqual(self.accessible("dialog button"), ["button", "Tamam", "Dremolan " + message])
+        self.assertEqual(self.js("return document.activeElement.textContent"), "Tamam")
+
     # Browsers that cannot run the program.
     def shown(self, element_id):
         """Whether an element is drawn: in the layout and visible."""

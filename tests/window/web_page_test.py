@@ -133,7 +133,7 @@ class PageTest(unittest.TestCase):
 
     def dialog(self):
         """The texts of the dialogs shown."""
-        return self.js("return Array.from(document.querySelectorAll('[role=alertdialog]'), d => d.innerText)")
+        return self.js("return Array.from(document.querySelectorAll('dialog'), d => d.innerText)")
 
     def expected_text(self, shown):
         return shown.replace(".", self.separator)
@@ -269,7 +269,7 @@ class PageTest(unittest.TestCase):
             if close_with_escape:
                 self.press(Keys.ESCAPE)
             else:
-                self.browser.click("[role=alertdialog] button")
+                self.browser.click("dialog button")
             self.assertEqual(self.dialog(), [])
             self.assertEqual(self.focused_id(), "Command1")
             self.assertEqual(self.result(), before)
