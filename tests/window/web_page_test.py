@@ -635,6 +635,9 @@ def parse_arguments(required=()):
     for name, text in required:
         parser.add_argument(name, required=True, help=text)
     args, rest = parser.parse_known_args()
+    # The engines' tests run side by side, each may be the first to save one.
+    if args.screenshots:
+        os.makedirs(args.screenshots, exist_ok=True)
     cases = json.loads(subprocess.run(["node", args.cases], check=True, capture_output=True,
                                       text=True).stdout)
     if not cases:
